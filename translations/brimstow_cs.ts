@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Žádný fotoaparát</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se ho znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět do polohy vypnuto.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Připojit se nyní?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Zapněte fotoaparát, ponechte ho v blízkosti tohoto počítače a pak se připojte znovu.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Fotoaparát již nemá párování s tímto počítačem. Odstraňte ho v nastavení Bluetooth systému a pak sem klikněte, abyste ho znovu spárovali.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Zkontrolujte, zda je zapnuto PC Remote a fotoaparát je připojen k vaší síti Wi-Fi, nebo povolte vlastní Wi-Fi fotoaparátu v nabídce Fotoaparát.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Tento počítač nemůže uchovávat mezipaměť této velikosti.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Nelze vytvořit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému a při prvním připojení po spuštění se zeptá. Pokračujte kliknutím na „Pokračovat“ v okně Brimstow.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Brimstow se po spuštění zeptá znovu, takže první zálohování přes Wi-Fi fotoaparátu pak vyžaduje, abyste na počítači klikli na „Pokračovat“.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Limit mezipaměti</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Hotovo</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Zapněte fotoaparát, aby se mohl připojit.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Čekání, až se fotoaparát připojí k vaší síti…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Fotoaparát není nablízku</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Fotoaparát nablízku, zapnutý</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Fotoaparát nablízku, vypnutý</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Tento fotoaparát je třeba znovu spárovat.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Připojeno</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Probouzení fotoaparátu…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Připojování k Wi-Fi fotoaparátu…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Čtení karty…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,19 +411,19 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n fotka</numerusform>
-            <numerusform>%n fotky</numerusform>
-            <numerusform>%n fotek</numerusform>
+            <numerusform>%Ln fotka</numerusform>
+            <numerusform>%Ln fotky</numerusform>
+            <numerusform>%Ln fotek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videa</numerusform>
-            <numerusform>%n videí</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videa</numerusform>
+            <numerusform>%Ln videí</numerusform>
         </translation>
     </message>
 </context>
@@ -374,6 +450,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Pořadí</translation>
     </message>
     <message>
@@ -386,6 +463,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Formát</translation>
     </message>
     <message>
@@ -394,6 +472,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synchronizace</translation>
     </message>
     <message>
@@ -458,6 +537,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Závěrka</translation>
     </message>
     <message>
@@ -562,6 +642,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Zobrazení</translation>
     </message>
     <message>
@@ -575,10 +656,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Hodnocení od %1</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Clona</translation>
@@ -594,6 +671,14 @@
     <message>
         <source>Focal Length</source>
         <translation>Ohnisková vzdálenost</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln hvězdička a více</numerusform>
+            <numerusform>%Ln hvězdičky a více</numerusform>
+            <numerusform>%Ln hvězdiček a více</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +721,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>Položky: %L1</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -755,13 +836,13 @@
         <source>Add to Favorites</source>
         <translation>Přidat do oblíbených</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 hvězdička</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>Hvězdičky: %1</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln hvězdička</numerusform>
+            <numerusform>%Ln hvězdičky</numerusform>
+            <numerusform>%Ln hvězdiček</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1091,17 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln položka</numerusform>
+            <numerusform>%Ln položky</numerusform>
+            <numerusform>%Ln položek</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1070,12 +1162,16 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>Čeká: %1</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synchronizace</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>Čeká: %n</numerusform>
+            <numerusform>Čekají: %n</numerusform>
+            <numerusform>Čeká: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1149,10 +1245,6 @@
         <translation>Brimstow potřebuje přístup k Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému, NetworkManager. „Pokračovat“ nyní ověří, že systém Brimstow dovoluje ovládat síť a ponechat si vlastní připojení. Dokud je Brimstow otevřený, zálohování přes Wi-Fi fotoaparátu, včetně zálohování vypnutého fotoaparátu během nabíjení, pak probíhá bez vás.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Pokračovat</translation>
     </message>
@@ -1171,6 +1263,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Restartovat nyní</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému, NetworkManager. Tlačítko „Pokračovat“ nyní ověří, zda systém Brimstow dovolí ovládat síť a ponechat si vlastní připojení. Dokud je Brimstow otevřený, zálohování přes Wi-Fi fotoaparátu, včetně zálohování vypnutého fotoaparátu během nabíjení, pak probíhá bez vás.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1426,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Operaci se nepodařilo dokončit.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Identifikační soubor archivu v této složce nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Heslo se nepodařilo uložit do klíčenky.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Soubor nebyl ve vzdáleném úložišti nalezen.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Tato složka je součástí vlastních dat aplikace Brimstow a nemůže obsahovat archiv.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Tato složka je uvnitř jiného archivu. Vyberte složku tohoto archivu, nebo složku mimo něj.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Uživatelské jméno nebo heslo je nesprávné.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Server neodpověděl. Ujistěte se, že je zapnutý a ve stejné síti jako tento počítač.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>K tomuto serveru se nelze přihlásit.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Vzdálené úložiště není dostupné.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1360,6 +1499,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronizováno: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1373,13 +1519,13 @@
         <source>Playback Position</source>
         <translation>Pozice přehrávání</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Video nelze přehrát.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>O aplikaci Brimstow</translation>
@@ -1438,14 +1584,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Archiv</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satelit</translation>
     </message>
     <message>
@@ -1487,55 +1636,47 @@
         <source>Actions</source>
         <translation>Akce</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Položky: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n položka</numerusform>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položek</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se jej znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Připojit se k němu nyní?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Zapněte fotoaparát, mějte jej blízko tohoto počítače a pak se připojte znovu.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Fotoaparát už nemá spárování s tímto počítačem. V „Nastavení systému“ → Bluetooth pro něj zvolte „Zapomenout“ a pak sem klikněte, abyste jej znovu spárovali.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto se systém zeptá, když se Brimstow po spuštění poprvé připojuje k Wi-Fi fotoaparátu. Pokračujte kliknutím na „Povolit“.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto po spuštění Brimstow vyžaduje první zálohování přes Wi-Fi fotoaparátu, abyste u počítače klikli na „Povolit“.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Zkontrolujte, že je zapnuté PC Remote a fotoaparát je připojený k vaší Wi-Fi síti, nebo v nabídce „Fotoaparát“ povolte vlastní Wi-Fi fotoaparátu.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Metadata souboru %1 nelze v souboru JPEG zachovat.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Sdílená složka archivu neposkytuje seznam svých souborů; není co kontrolovat.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>Soubory: %1 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>K archivu se nepodařilo připojit; není co kontrolovat.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln soubor · %1</numerusform>
+            <numerusform>%Ln soubory · %1</numerusform>
+            <numerusform>%Ln souborů · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1684,18 @@
     <message>
         <source>No Camera</source>
         <translation>Žádný fotoaparát</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nová složka %1</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1754,16 @@
     <message>
         <source>Without Location</source>
         <translation>Bez polohy</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1844,21 @@
         <source>Clarity</source>
         <translation>Čistota</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1707,6 +1885,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Všechny názvy pro %1 jsou v této složce obsazené.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Kořen systému souborů nemůže být archivem.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Tato složka obsahuje jiný archiv, v umístění %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>V této složce nemůžete vytvářet soubory.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nová složka %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° s. š., %2° v. d.</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° s. š., %2° z. d.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° j. š., %2° v. d.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° j. š., %2° z. d.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1739,10 +1970,251 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Zbývá %n položka</numerusform>
+            <numerusform>Zbývají %n položky</numerusform>
+            <numerusform>Zbývá %n položek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Nahrávání do cloudu</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Práce na archivu</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Aktuální</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pozastaveno</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronizace</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln položka</numerusform>
+            <numerusform>%Ln položky</numerusform>
+            <numerusform>%Ln položek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>Synchronizována %Ln položka</numerusform>
+            <numerusform>Synchronizovány %Ln položky</numerusform>
+            <numerusform>Synchronizováno %Ln položek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Zbývá %Ln položka · přibližně %1</numerusform>
+            <numerusform>Zbývají %Ln položky · přibližně %1</numerusform>
+            <numerusform>Zbývá %Ln položek · přibližně %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Zbývá %Ln položka · méně než minuta</numerusform>
+            <numerusform>Zbývají %Ln položky · méně než minuta</numerusform>
+            <numerusform>Zbývá %Ln položek · méně než minuta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Vytváření miniatur, zbývá %Ln</numerusform>
+            <numerusform>Vytváření miniatur, zbývají %Ln</numerusform>
+            <numerusform>Vytváření miniatur, zbývá %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Stahování z cloudu pro zobrazení</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Nahrávání do cloudu</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Porovnávání archivu s jeho složkou</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Aktualizace indexu archivu</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Používá se na počítači „%1“. Archiv se zde otevře, až ho tento počítač přestane používat.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>„%1“ nenalezen</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Cloud není dostupný</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Pro cloud není uloženo žádné heslo</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Archiv se nepodařilo zkontrolovat</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>V archivu není dost místa</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Do archivu nelze zapisovat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln fotka nemá miniaturu</numerusform>
+            <numerusform>%Ln fotky nemají miniatury</numerusform>
+            <numerusform>%Ln fotek nemá miniatury</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln soubor je poškozený</numerusform>
+            <numerusform>%Ln soubory jsou poškozené</numerusform>
+            <numerusform>%Ln souborů je poškozených</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Tyto soubory stále nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Oprava</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Video nelze přehrát.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Přejmenovat „%1“…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Zrušit párování „%1“…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Vybrat nové fotky (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Smazat %n položku z knihovny?</numerusform>
+            <numerusform>Smazat %n položky z knihovny?</numerusform>
+            <numerusform>Smazat %n položek z knihovny?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Zrušit párování „%1“?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Toto umístění nemá koš, takže %n soubor nebude možné po smazání obnovit.</numerusform>
+            <numerusform>Toto umístění nemá koš, takže %n soubory nebude možné po smazání obnovit.</numerusform>
+            <numerusform>Toto umístění nemá koš, takže %n souborů nebude možné po smazání obnovit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 je zapnutý</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 je možná stále zapnutý</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se ho znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět do polohy vypnuto.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Archiv nyní nelze měnit. Není vybrán žádný archiv.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Archiv nyní nelze měnit. Archiv používá jiný počítač.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Archiv nyní nelze měnit. Archiv není dostupný.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Archiv nyní nelze měnit. Tento počítač nedrží zápůjčku archivu.</translation>
     </message>
 </context>
 <context>

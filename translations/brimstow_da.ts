@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Intet kamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameraet blev vækket for at blive sikkerhedskopieret under opladning og kunne ikke slukkes igen, så det bruger måske batteriet op. Sluk og tænd det med tænd/sluk-knappen.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Vil du oprette forbindelse til det nu?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Tænd kameraet, og hold det i nærheden af denne computer. Opret derefter forbindelse igen.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Kameraet har ikke længere parringen med denne computer. Fjern den i systemets Bluetooth-indstillinger, og klik derefter her for at parre det igen.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste og spørger første gang, det gør det, efter at det er åbnet. Klik på »Fortsæt« i Brimstows vindue for at gå videre.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fik ikke lov til at oprette forbindelse til kameraets Wi-Fi. Brimstow spørger igen, efter at det er åbnet, så ved den første sikkerhedskopiering via kameraets Wi-Fi skal du klikke på »Fortsæt« på computeren.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Kontrollér, at PC Remote er slået til, og at kameraet har forbindelse til dit Wi-Fi-netværk, eller tillad kameraets eget Wi-Fi i menuen »Kamera«.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Denne cachestørrelse kan denne computer ikke rumme.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kan ikke oprettes: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Cachegrænse</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Færdig</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Tænd kameraet for at oprette forbindelse.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Venter på, at kameraet får forbindelse til dit netværk…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Kameraet er ikke i nærheden</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Kameraet er i nærheden, tændt</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Kameraet er i nærheden, slukket</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Dette kamera skal parres igen.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Forbundet</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Vækker kameraet…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Opretter forbindelse til kameraets Wi-Fi…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Læser kortet…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n billede</numerusform>
-            <numerusform>%n billeder</numerusform>
+            <numerusform>%Ln billede</numerusform>
+            <numerusform>%Ln billeder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videoer</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videoer</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Rækkefølge</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synkronisering</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Lukker</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visning</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Bedømmelse %1 eller højere</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Blænde</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brændvidde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln stjerne eller flere</numerusform>
+            <numerusform>%Ln stjerner eller flere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 elementer</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Føj til favoritter</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 stjerne</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 stjerner</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln stjerne</numerusform>
+            <numerusform>%Ln stjerner</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 venter</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synkroniserer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n venter</numerusform>
+            <numerusform>%n venter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow skal have adgang til Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste, NetworkManager. »Fortsæt« kontrollerer nu, at systemet lader Brimstow styre netværket og beholde sine egne forbindelser. Mens Brimstow er åben, kører sikkerhedskopiering via kameraets Wi-Fi, også sikkerhedskopiering af et slukket kamera, mens det oplader, derefter uden dig.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortsæt</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Genstart nu</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste, NetworkManager. »Fortsæt« kontrollerer nu, om systemet lader Brimstow styre netværket og beholde sine egne forbindelser. Så længe Brimstow er åbent, kører sikkerhedskopieringer via kameraets Wi-Fi, også sikkerhedskopiering af et slukket kamera under opladning, derefter uden dig.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Handlingen kunne ikke fuldføres.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Arkivets identifikationsfil i denne mappe kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Adgangskoden kunne ikke gemmes i nøgleringen.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Filen blev ikke fundet på fjernlageret.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Denne mappe er en del af Brimstows egne data og kan ikke rumme et arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Denne mappe ligger i et andet arkiv. Vælg det arkivs mappe eller en mappe uden for det.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Brugernavnet eller adgangskoden er forkert.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Serveren svarede ikke. Sørg for, at den er tændt og på samme netværk som denne computer.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Kan ikke logge ind på denne server.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Kan ikke nå fjernlageret.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 synkroniseret</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Afspilningsposition</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Videoen kan ikke afspilles.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Om Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Kort</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellit</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Handlinger</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Kameraet blev vækket for at blive sikkerhedskopieret under opladning og kunne ikke slukkes igen, så det bruger måske sit batteri op. Slå dets tænd/sluk-knap til og fra.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Opret forbindelse til det nu?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Tænd kameraet, og hold det tæt på denne computer, og opret derefter forbindelse igen.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Kameraet har ikke længere denne computers parring. Vælg »Glem« for det under Systemindstillinger → Bluetooth, og klik derefter her for at parre det igen.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apps fra App Store kan ikke ændre Wi-Fi-indstillinger automatisk, så systemet spørger, første gang Brimstow opretter forbindelse til kameraets Wi-Fi, efter at det er åbnet. Klik på »Tillad« for at fortsætte.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fik ikke lov til at oprette forbindelse til kameraets Wi-Fi. Apps fra App Store kan ikke ændre Wi-Fi-indstillinger automatisk, så efter at Brimstow er åbnet, kræver den første sikkerhedskopiering via kameraets Wi-Fi, at du klikker på »Tillad« ved computeren.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Kontrollér, at PC Remote er slået til, og at kameraet har oprettet forbindelse til dit Wi-Fi-netværk, eller tillad kameraets eget Wi-Fi i menuen »Kamera«.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Metadataene for %1 kan ikke bevares i JPEG-filen.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Arkivets delte mappe giver ingen liste over sine filer; der er intet at kontrollere.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 filer · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Arkivet er ikke nået; der er intet at kontrollere.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln fil · %1</numerusform>
+            <numerusform>%Ln filer · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Intet kamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mappe %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Uden placering</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Klarhed</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Alle navne til %1 er optaget i mappen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Filsystemets rod kan ikke være et arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Denne mappe indeholder et andet arkiv, i %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Du kan ikke oprette filer i denne mappe.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Denne computer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mappe %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° Ø</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° V</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° Ø</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° V</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n element tilbage</numerusform>
+            <numerusform>%n elementer tilbage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Uploader til skyen</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Arbejder på arkivet</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 af %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Opdateret</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Sat på pause</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synkroniserer</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln element synkroniseret</numerusform>
+            <numerusform>%Ln elementer synkroniseret</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln element tilbage · ca. %1</numerusform>
+            <numerusform>%Ln elementer tilbage · ca. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln element tilbage · under et minut</numerusform>
+            <numerusform>%Ln elementer tilbage · under et minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min.</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 t.</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 t. %2 min.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Laver miniaturer, %Ln tilbage</numerusform>
+            <numerusform>Laver miniaturer, %Ln tilbage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Henter fra skyen for at vise det</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Uploader til skyen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Kontrollerer arkivet mod dets mappe</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Opdaterer arkivets indeks</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>I brug på »%1«. Arkivet åbnes her, når den computer holder op med at bruge det.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>»%1« blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Kan ikke nå skyen</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Der er ikke gemt nogen adgangskode til skyen</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Arkivet kunne ikke kontrolleres</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Ikke nok plads i arkivet</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Kan ikke skrive til arkivet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln billede har ingen miniaturer</numerusform>
+            <numerusform>%Ln billeder har ingen miniaturer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln fil er beskadiget</numerusform>
+            <numerusform>%Ln filer er beskadigede</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Disse filer kan stadig ikke læses.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparer</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Videoen kan ikke afspilles.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Omdøb »%1«…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Ophæv parring af »%1«…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Vælg nye billeder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Vil du slette %n element fra biblioteket?</numerusform>
+            <numerusform>Vil du slette %n elementer fra biblioteket?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Vil du ophæve parringen af »%1«?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Denne placering har ingen papirkurv, så %n fil kan ikke gendannes efter sletning.</numerusform>
+            <numerusform>Denne placering har ingen papirkurv, så %n filer kan ikke gendannes efter sletning.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 er tændt</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 er måske stadig tændt</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameraet blev vækket for at blive sikkerhedskopieret under opladning og kunne ikke slukkes igen, så det bruger måske batteriet op. Sluk og tænd det med tænd/sluk-knappen.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Arkivet kan ikke ændres lige nu. Der er ikke valgt noget arkiv.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Arkivet kan ikke ændres lige nu. En anden computer bruger arkivet.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Arkivet kan ikke ændres lige nu. Arkivet kan ikke nås.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Arkivet kan ikke ændres lige nu. Denne computer har ikke brugsretten til arkivet.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Keine Kamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Jetzt mit ihr verbinden?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Schalten Sie die Kamera ein, halten Sie sie in der Nähe dieses Computers und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Die Kamera kennt die Kopplung mit diesem Computer nicht mehr. Entfernen Sie sie in den Bluetooth-Einstellungen des Systems und klicken Sie dann hier, um sie erneut zu koppeln.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems mit dem Wi-Fi der Kamera und fragt nach jedem Start beim ersten Mal nach. Klicken Sie im Fenster von Brimstow auf „Fortfahren“, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow durfte sich nicht mit dem Wi-Fi der Kamera verbinden. Brimstow fragt nach jedem Start erneut, daher müssen Sie bei der ersten Sicherung über das Wi-Fi der Kamera dann am Computer auf „Fortfahren“ klicken.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Prüfen Sie, ob PC Remote eingeschaltet ist und die Kamera mit Ihrem Wi-Fi-Netzwerk verbunden ist, oder erlauben Sie im Menü „Kamera“ das eigene Wi-Fi der Kamera.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Diese Cache-Größe kann dieser Computer nicht vorhalten.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht erstellt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Cache-Grenze</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Schalten Sie die Kamera ein, um die Verbindung herzustellen.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Warten, bis sich die Kamera mit Ihrem Netzwerk verbindet …</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Kamera nicht in der Nähe</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Kamera in der Nähe, eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Kamera in der Nähe, ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Diese Kamera muss erneut gekoppelt werden.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Kamera wird geweckt …</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Verbindung mit dem Wi-Fi der Kamera …</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Speicherkarte wird gelesen …</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n Foto</numerusform>
-            <numerusform>%n Fotos</numerusform>
+            <numerusform>%Ln Foto</numerusform>
+            <numerusform>%Ln Fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n Video</numerusform>
-            <numerusform>%n Videos</numerusform>
+            <numerusform>%Ln Video</numerusform>
+            <numerusform>%Ln Videos</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Reihenfolge</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synchronisierung</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Verschlusszeit</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Anzeige</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 oder mehr Sterne</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Blende</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brennweite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>Mindestens %Ln Stern</numerusform>
+            <numerusform>Mindestens %Ln Sterne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 Objekte</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Zu Favoriten hinzufügen</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 Stern</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 Sterne</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln Stern</numerusform>
+            <numerusform>%Ln Sterne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 ausstehend</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Wird synchronisiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n wartet</numerusform>
+            <numerusform>%n warten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow benötigt Wi-Fi-Zugriff</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems, NetworkManager, mit dem Wi-Fi der Kamera. „Fortfahren“ prüft jetzt, ob das System Brimstow erlaubt, das Netzwerk zu steuern und seine eigenen Verbindungen zu behalten. Solange Brimstow geöffnet bleibt, laufen Sicherungen über das Wi-Fi der Kamera – auch die Sicherung einer ausgeschalteten Kamera, während sie lädt – dann ohne Ihr Zutun.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortfahren</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems, NetworkManager, mit dem Wi-Fi der Kamera. „Fortfahren“ prüft jetzt, ob das System Brimstow erlaubt, das Netzwerk zu steuern und eigene Verbindungen zu behalten. Solange Brimstow geöffnet bleibt, laufen Sicherungen über das Wi-Fi der Kamera, auch das Sichern einer ausgeschalteten Kamera beim Laden, dann ohne Ihr Zutun.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Die Kennungsdatei des Tresors in diesem Ordner kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Die Datei wurde auf dem entfernten Speicher nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Dieser Ordner gehört zu den eigenen Daten von Brimstow und kann keinen Tresor aufnehmen.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Dieser Ordner liegt in einem anderen Tresor. Wählen Sie den Ordner dieses Tresors oder einen Ordner außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Benutzername oder Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Der Server hat nicht geantwortet. Stellen Sie sicher, dass er eingeschaltet und im selben Netzwerk wie dieser Computer ist.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Anmeldung an diesem Server nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Der entfernte Speicher ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 synchronisiert</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Wiedergabeposition</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Das Video kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Über Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Tresor</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Karte</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellit</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Aktionen</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Objekte</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Jetzt mit ihr verbinden?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Schalten Sie die Kamera ein, halten Sie sie in der Nähe dieses Computers und verbinden Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Die Kamera hat die Kopplung mit diesem Computer nicht mehr. Entfernen Sie sie in den Bluetooth-Einstellungen des Systems und klicken Sie dann hier, um sie erneut zu koppeln.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apps aus dem App Store können Wi-Fi-Einstellungen nicht automatisch ändern, daher fragt das System, wenn Brimstow sich nach dem Öffnen zum ersten Mal mit dem Wi-Fi der Kamera verbindet. Klicken Sie auf „Erlauben“, um fortzufahren.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow durfte sich nicht mit dem Wi-Fi der Kamera verbinden. Apps aus dem App Store können Wi-Fi-Einstellungen nicht automatisch ändern, daher müssen Sie nach dem Öffnen von Brimstow bei der ersten Sicherung über das Wi-Fi der Kamera am Computer auf „Erlauben“ klicken.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Prüfen Sie, ob PC Remote eingeschaltet ist und die Kamera mit Ihrem Wi-Fi-Netzwerk verbunden ist, oder erlauben Sie im Menü „Kamera“ das eigene Wi-Fi der Kamera.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Die Metadaten von %1 können nicht in der JPEG-Datei erhalten bleiben.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Die Freigabe des Tresors liefert keine Liste ihrer Dateien; es gibt nichts zu prüfen.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 Dateien · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Der Tresor wurde nicht erreicht; es gibt nichts zu prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln Datei · %1</numerusform>
+            <numerusform>%Ln Dateien · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Keine Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Neuer Ordner %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Ohne Ort</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Klarheit</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Jeder Name für %1 ist in dem Ordner bereits vergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Die oberste Ebene des Dateisystems kann kein Tresor sein.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Dieser Ordner enthält einen anderen Tresor, unter %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Sie können in diesem Ordner keine Dateien erstellen.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Neuer Ordner %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° W</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° W</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Noch %n Objekt</numerusform>
+            <numerusform>Noch %n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Wird in die Cloud hochgeladen</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Arbeitet am Tresor</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Wird synchronisiert</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln Objekt synchronisiert</numerusform>
+            <numerusform>%Ln Objekte synchronisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Noch %Ln Objekt · etwa %1</numerusform>
+            <numerusform>Noch %Ln Objekte · etwa %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Noch %Ln Objekt · weniger als eine Minute</numerusform>
+            <numerusform>Noch %Ln Objekte · weniger als eine Minute</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Miniaturen werden erstellt, noch %Ln</numerusform>
+            <numerusform>Miniaturen werden erstellt, noch %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Wird zur Anzeige aus der Cloud geladen</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Wird in die Cloud hochgeladen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Tresor wird mit seinem Ordner abgeglichen</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Index des Tresors wird aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Wird auf „%1“ verwendet. Der Tresor wird hier geöffnet, sobald jener Computer ihn nicht mehr verwendet.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>„%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Die Cloud ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Für die Cloud ist kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Der Tresor konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Nicht genug Speicherplatz im Tresor</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>In den Tresor kann nicht geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln Foto hat keine Miniaturen</numerusform>
+            <numerusform>%Ln Fotos haben keine Miniaturen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln Datei ist beschädigt</numerusform>
+            <numerusform>%Ln Dateien sind beschädigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Diese Dateien können weiterhin nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Das Video kann nicht abgespielt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>„%1“ umbenennen …</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>„%1“ entkoppeln …</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Neue Fotos auswählen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>%n Objekt aus der Mediathek löschen?</numerusform>
+            <numerusform>%n Objekte aus der Mediathek löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>„%1“ entkoppeln?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>An diesem Ort gibt es keinen Papierkorb, daher kann %n Datei nach dem Löschen nicht wiederhergestellt werden.</numerusform>
+            <numerusform>An diesem Ort gibt es keinen Papierkorb, daher können %n Dateien nach dem Löschen nicht wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 ist eingeschaltet</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 ist möglicherweise noch eingeschaltet</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Der Tresor kann gerade nicht geändert werden. Es ist kein Tresor ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Der Tresor kann gerade nicht geändert werden. Ein anderer Computer verwendet den Tresor.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Der Tresor kann gerade nicht geändert werden. Der Tresor ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Der Tresor kann gerade nicht geändert werden. Dieser Computer hat den Tresor nicht für sich reserviert.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Ninguna cámara</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>La cámara se despertó para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y vuelve a encenderla con su interruptor.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>¿Conectarse a ella ahora?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Enciende la cámara y mantenla cerca de este ordenador; luego vuelve a conectarte.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>La cámara ya no tiene la vinculación con este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema y pregunta la primera vez que lo hace después de abrirse. Haz clic en «Continuar» en la ventana de Brimstow para seguir.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>No se permitió que Brimstow se conectara al Wi-Fi de la cámara. Brimstow vuelve a preguntar después de abrirse, así que la primera copia de seguridad por el Wi-Fi de la cámara requerirá que hagas clic en «Continuar» en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Comprueba que PC Remote está activado y que la cámara se ha conectado a tu red Wi-Fi, o permite el Wi-Fi propio de la cámara en el menú «Cámara».</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Este tamaño de caché no es un tamaño que este ordenador pueda mantener.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede crear %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Límite de caché</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Enciende la cámara para conectarte.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Esperando a que la cámara se conecte a tu red…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Cámara no cercana</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Cámara cercana, encendida</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Cámara cercana, apagada</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Hay que volver a vincular esta cámara.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Despertando la cámara…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Conectándose al Wi-Fi de la cámara…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Leyendo la tarjeta…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n fotos</numerusform>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n vídeo</numerusform>
-            <numerusform>%n vídeos</numerusform>
+            <numerusform>%Ln vídeo</numerusform>
+            <numerusform>%Ln vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Orden</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Formato</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Sincronización</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Obturador</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visualización</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 o más estrellas</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Apertura</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Distancia focal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln estrella o más</numerusform>
+            <numerusform>%Ln estrellas o más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 elementos</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Añadir a favoritos</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 estrella</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 estrellas</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln estrella</numerusform>
+            <numerusform>%Ln estrellas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 en espera</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Sincronizando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow necesita acceso al Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema, NetworkManager. «Continuar» comprueba ahora que el sistema permite a Brimstow controlar la red y conservar sus propias conexiones. Mientras Brimstow siga abierto, las copias de seguridad por el Wi-Fi de la cámara, incluida la de una cámara apagada mientras se carga, se harán sin ti.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema, NetworkManager. «Continuar» comprueba ahora si el sistema permite a Brimstow controlar la red y conservar sus propias conexiones. Mientras Brimstow siga abierto, las copias de seguridad por el Wi-Fi de la cámara, incluida la copia de una cámara apagada mientras se carga, se harán sin ti.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>No se pudo completar la operación.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>No se puede leer el archivo identificativo de la bóveda en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>No se pudo guardar la contraseña en el llavero.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>No se encontró el archivo en el almacenamiento remoto.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Esta carpeta forma parte de los datos propios de Brimstow y no puede contener una bóveda.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Esta carpeta está dentro de otra bóveda. Elige la carpeta de esa bóveda o una carpeta fuera de ella.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>El servidor no respondió. Asegúrate de que está encendido y en la misma red que este ordenador.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>No se puede iniciar sesión en este servidor.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>No se puede acceder al almacenamiento remoto.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 sincronizado</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Posición de reproducción</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>No se puede reproducir el vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Acerca de Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Bóveda</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satélite</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Acciones</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Se despertó la cámara para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y enciéndela con su interruptor.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>¿Conectarse ahora?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Enciende la cámara y mantenla cerca de este ordenador; después vuelve a conectarte.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>La cámara ya no tiene la vinculación de este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Las apps de la App Store no pueden cambiar los ajustes de Wi-Fi automáticamente, así que el sistema pregunta la primera vez que Brimstow se conecta al Wi-Fi de la cámara tras abrirse. Haz clic en «Permitir» para continuar.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>No se permitió a Brimstow conectarse al Wi-Fi de la cámara. Las apps de la App Store no pueden cambiar los ajustes de Wi-Fi automáticamente, así que, tras abrir Brimstow, la primera copia de seguridad por el Wi-Fi de la cámara requiere que hagas clic en «Permitir» en el ordenador.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Comprueba que PC Remote está activado y que la cámara se ha conectado a tu red Wi-Fi, o permite el Wi-Fi propio de la cámara en el menú «Cámara».</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Los metadatos de %1 no se pueden conservar en el archivo JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>El recurso compartido de la bóveda no ofrece una lista de sus archivos; no hay nada que comprobar.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 archivos · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>No se ha accedido a la bóveda; no hay nada que comprobar.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln archivo · %1</numerusform>
+            <numerusform>%Ln archivos · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Ninguna cámara</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nueva carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Sin ubicación</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Claridad</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Todos los nombres para %1 ya están ocupados en la carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>La raíz del sistema de archivos no puede ser una bóveda.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Esta carpeta contiene otra bóveda, en %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>No puedes crear archivos en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nueva carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Queda %n elemento</numerusform>
+            <numerusform>Quedan %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Subiendo a la nube</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Trabajando en la bóveda</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln elemento sincronizado</numerusform>
+            <numerusform>%Ln elementos sincronizados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Queda %Ln elemento · unos %1</numerusform>
+            <numerusform>Quedan %Ln elementos · unos %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Queda %Ln elemento · menos de un minuto</numerusform>
+            <numerusform>Quedan %Ln elementos · menos de un minuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Creando miniaturas, queda %Ln</numerusform>
+            <numerusform>Creando miniaturas, quedan %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Descargando de la nube para mostrarlo</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Subiendo a la nube</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Comprobando la bóveda con su carpeta</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Actualizando el índice de la bóveda</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>En uso en «%1». La bóveda se abrirá aquí cuando ese ordenador deje de usarla.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>No se encuentra «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>No se puede acceder a la nube</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>No hay ninguna contraseña guardada para la nube</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>No se pudo comprobar la bóveda</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>No hay espacio suficiente en la bóveda</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>No se puede escribir en la bóveda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln foto no tiene miniaturas</numerusform>
+            <numerusform>%Ln fotos no tienen miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln archivo está dañado</numerusform>
+            <numerusform>%Ln archivos están dañados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Estos archivos siguen sin poder leerse.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>No se puede reproducir el vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renombrar «%1»…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Desvincular «%1»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Seleccionar fotos nuevas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>¿Eliminar %n elemento de la fototeca?</numerusform>
+            <numerusform>¿Eliminar %n elementos de la fototeca?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>¿Desvincular «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Esta ubicación no tiene papelera, así que %n archivo no se podrá recuperar después de eliminarlo.</numerusform>
+            <numerusform>Esta ubicación no tiene papelera, así que %n archivos no se podrán recuperar después de eliminarlos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 está encendida</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>Puede que %1 siga encendida</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>La cámara se despertó para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y vuelve a encenderla con su interruptor.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>La bóveda no se puede cambiar ahora. No se ha elegido ninguna bóveda.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>La bóveda no se puede cambiar ahora. Otro ordenador está usando la bóveda.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>La bóveda no se puede cambiar ahora. No se puede acceder a la bóveda.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>La bóveda no se puede cambiar ahora. Este ordenador no tiene la concesión de la bóveda.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Ei kameraa</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kamera herätettiin varmuuskopiointia varten latauksen aikana, eikä sitä voitu sammuttaa uudelleen, joten se saattaa kuluttaa akkuaan. Käännä sen virtakytkin päälle ja pois päältä.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Muodostetaanko yhteys nyt?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Kytke kamera päälle ja pidä se lähellä tätä tietokonetta. Muodosta sitten yhteys uudelleen.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Kamerassa ei ole enää tämän tietokoneen pariliitosta. Poista pariliitos järjestelmän Bluetooth-asetuksista ja muodosta sitten pari uudelleen napsauttamalla tästä.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Tarkista, että PC Remote on käytössä ja kamera on liittynyt Wi-Fi-verkkoosi, tai salli kameran oma Wi-Fi Kamera-valikossa.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Välimuistin koko ei ole kelvollinen tälle tietokoneelle.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Kohdetta %1 ei voi luoda: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow liittyy kameran Wi-Fi-verkkoon järjestelmän verkkopalvelun kautta ja kysyy lupaa ensimmäisellä kerralla käynnistymisensä jälkeen. Jatka napsauttamalla Brimstow’n ikkunassa ”Jatka”.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow’lle ei annettu lupaa liittyä kameran Wi-Fi-verkkoon. Brimstow kysyy uudelleen käynnistyttyään, joten ensimmäinen varmuuskopiointi kameran Wi-Fi-verkon kautta edellyttää silloin, että napsautat tietokoneella ”Jatka”.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Välimuistin raja</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Gt</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Valmis</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Kytke kamera päälle, niin yhteys voidaan muodostaa.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Odotetaan, että kamera liittyy verkkoosi…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Kamera ei ole lähellä</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Kamera lähellä, päällä</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Kamera lähellä, pois päältä</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Tälle kameralle on muodostettava pari uudelleen.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Herätetään kameraa…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Liitytään kameran Wi-Fi-verkkoon…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Luetaan korttia…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n kuva</numerusform>
-            <numerusform>%n kuvaa</numerusform>
+            <numerusform>%Ln kuva</numerusform>
+            <numerusform>%Ln kuvaa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videota</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videota</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Järjestys</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Muoto</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synkronointi</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Suljin</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Näkymä</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Luokitus vähintään %1</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Aukko</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Polttoväli</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln tähti tai enemmän</numerusform>
+            <numerusform>%Ln tähteä tai enemmän</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>Kohteita: %L1</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Lisää suosikkeihin</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 tähti</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 tähteä</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln tähti</numerusform>
+            <numerusform>%Ln tähteä</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln kohde</numerusform>
+            <numerusform>%Ln kohdetta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>Odottaa: %1</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synkronoidaan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n odottaa</numerusform>
+            <numerusform>%n odottaa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow tarvitsee Wi-Fi-käyttöoikeuden</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow liittyy kameran Wi-Fi-verkkoon järjestelmän verkkopalvelun, NetworkManagerin, kautta. ”Jatka” tarkistaa nyt, että järjestelmä antaa Brimstow’n hallita verkkoa ja säilyttää omat yhteytensä. Kun Brimstow on auki, varmuuskopiointi kameran Wi-Fi-verkon kautta, myös sammutetun kameran varmuuskopiointi sen latautuessa, toimii sen jälkeen ilman sinua.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Jatka</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Käynnistä uudelleen nyt</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow liittyy kameran Wi-Fi-verkkoon järjestelmän verkkopalvelun, NetworkManagerin, kautta. ”Jatka” tarkistaa nyt, antaako järjestelmä Brimstow’n hallita verkkoa ja säilyttää omat yhteytensä. Kun Brimstow on auki, varmuuskopiointi kameran Wi-Fi-verkon kautta – myös sammutetun kameran varmuuskopiointi sen latautuessa – toimii sen jälkeen ilman sinua.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Toimintoa ei voitu suorittaa loppuun.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Tämän kansion arkiston tunnistetiedostoa ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Salasanaa ei voitu tallentaa avainnippuun.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Tiedostoa ei löytynyt etätallennustilasta.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Tämä kansio kuuluu Brimstow’n omiin tietoihin, eikä siinä voi olla arkistoa.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Tämä kansio on toisen arkiston sisällä. Valitse kyseisen arkiston kansio tai kansio sen ulkopuolelta.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Käyttäjänimi tai salasana on virheellinen.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Palvelin ei vastannut. Varmista, että se on päällä ja samassa verkossa kuin tämä tietokone.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Tälle palvelimelle ei voi kirjautua.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Etätallennustilaan ei saada yhteyttä.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synkronoitu: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Toistokohta</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Videota ei voi toistaa.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Tietoja Brimstow’sta</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Arkisto</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Kartta</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satelliitti</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Toiminnot</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Kohteita: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n kohde</numerusform>
+            <numerusform>%n kohdetta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Kamera herätettiin varmuuskopiointia varten latauksen aikana, eikä sitä voitu sammuttaa uudelleen, joten se saattaa kuluttaa akkuaan. Käännä sen virtakytkin päälle ja pois.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Muodostetaanko yhteys nyt?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Kytke kamera päälle ja pidä se lähellä tätä tietokonetta ja muodosta sitten yhteys uudelleen.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Kamerassa ei ole enää tämän tietokoneen pariliitosta. Valitse sille ”Unohda” kohdassa Järjestelmäasetukset → Bluetooth ja muodosta sitten pari uudelleen napsauttamalla tätä.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>App Storen sovellukset eivät voi muuttaa Wi-Fi-asetuksia automaattisesti, joten järjestelmä kysyy, kun Brimstow liittyy kameran Wi-Fi-verkkoon ensimmäistä kertaa avaamisen jälkeen. Jatka napsauttamalla ”Salli”.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow’lle ei sallittu liittymistä kameran Wi-Fi-verkkoon. App Storen sovellukset eivät voi muuttaa Wi-Fi-asetuksia automaattisesti, joten Brimstow’n avaamisen jälkeen ensimmäinen varmuuskopiointi kameran Wi-Fi-verkon kautta vaatii, että napsautat tietokoneella ”Salli”.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Tarkista, että PC Remote on käytössä ja kamera on liittynyt Wi-Fi-verkkoosi, tai salli kameran oma Wi-Fi Kamera-valikossa.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Kohteen %1 metatietoja ei voi säilyttää JPEG-tiedostossa.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Laiteohjelmisto %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Arkiston jaettu kansio ei anna luetteloa tiedostoistaan, joten tarkistettavaa ei ole.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>Tiedostoja: %1 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Arkistoon ei ole saatu yhteyttä, joten tarkistettavaa ei ole.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Laiteohjelmisto %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln tiedosto · %1</numerusform>
+            <numerusform>%Ln tiedostoa · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Ei kameraa</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Uusi kansio %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Ilman sijaintia</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Selkeys</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Kaikki nimet kohteelle %1 ovat jo käytössä kansiossa.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Tiedostojärjestelmän juuri ei voi olla arkisto.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Tässä kansiossa on toinen arkisto sijainnissa %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Et voi luoda tiedostoja tähän kansioon.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Tämä tietokone</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Uusi kansio %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° P, %2° I</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° P, %2° L</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° E, %2° I</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° E, %2° L</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n kohde jäljellä</numerusform>
+            <numerusform>%n kohdetta jäljellä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Lähetetään pilveen</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Arkistoa käsitellään</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Ajan tasalla</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Keskeytetty</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synkronoidaan</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln kohde</numerusform>
+            <numerusform>%Ln kohdetta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln kohde synkronoitu</numerusform>
+            <numerusform>%Ln kohdetta synkronoitu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln kohde jäljellä · noin %1</numerusform>
+            <numerusform>%Ln kohdetta jäljellä · noin %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln kohde jäljellä · alle minuutti</numerusform>
+            <numerusform>%Ln kohdetta jäljellä · alle minuutti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Luodaan pikkukuvia, %Ln jäljellä</numerusform>
+            <numerusform>Luodaan pikkukuvia, %Ln jäljellä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Ladataan pilvestä näytettäväksi</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Lähetetään pilveen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Arkistoa verrataan sen kansioon</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Päivitetään arkiston hakemistoa</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Käytössä tietokoneella ”%1”. Arkisto avautuu täällä, kun kyseinen tietokone lopettaa sen käytön.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>”%1” ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Pilveen ei saada yhteyttä</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Pilvelle ei ole tallennettu salasanaa</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Arkistoa ei voitu tarkistaa</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Arkistossa ei ole tarpeeksi tilaa</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Arkistoon ei voi kirjoittaa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln kuvalla ei ole pikkukuvaa</numerusform>
+            <numerusform>%Ln kuvalla ei ole pikkukuvaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln tiedosto on vahingoittunut</numerusform>
+            <numerusform>%Ln tiedostoa on vahingoittunut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Näitä tiedostoja ei vieläkään voi lukea.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Korjaus</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Videota ei voi toistaa.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Nimeä ”%1” uudelleen…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Pura kameran ”%1” pariliitos…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Valitse uudet kuvat (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Poistetaanko %n kohde kirjastosta?</numerusform>
+            <numerusform>Poistetaanko %n kohdetta kirjastosta?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Puretaanko kameran ”%1” pariliitos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Tässä sijainnissa ei ole roskakoria, joten %n tiedostoa ei voi palauttaa poistamisen jälkeen.</numerusform>
+            <numerusform>Tässä sijainnissa ei ole roskakoria, joten %n tiedostoa ei voi palauttaa poistamisen jälkeen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>Kamera %1 on päällä</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>Kamera %1 voi olla yhä päällä</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kamera herätettiin varmuuskopiointia varten latauksen aikana, eikä sitä voitu sammuttaa uudelleen, joten se saattaa kuluttaa akkuaan. Käännä sen virtakytkin päälle ja pois päältä.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Arkistoa ei voi muuttaa juuri nyt. Arkistoa ei ole valittu.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Arkistoa ei voi muuttaa juuri nyt. Toinen tietokone käyttää arkistoa.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Arkistoa ei voi muuttaa juuri nyt. Arkistoon ei saada yhteyttä.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Arkistoa ei voi muuttaa juuri nyt. Tällä tietokoneella ei ole arkiston varausta.</translation>
     </message>
 </context>
 <context>

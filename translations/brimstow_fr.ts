@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Aucun appareil photo</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>L’appareil photo a été réveillé pour être sauvegardé pendant la charge et n’a pas pu être éteint à nouveau&#x202f;; sa batterie risque donc de se décharger. Éteignez-le puis rallumez-le avec son interrupteur.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Vous connecter à lui maintenant&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Allumez l’appareil photo, gardez-le près de cet ordinateur, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>L’appareil photo n’a plus l’association avec cet ordinateur. Supprimez-la dans les paramètres Bluetooth du système, puis cliquez ici pour l’associer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow rejoint le Wi-Fi de l’appareil photo par le service réseau du système et demande l’autorisation la première fois qu’il le fait après son ouverture. Cliquez sur «&#xa0;Continuer&#xa0;» dans la fenêtre de Brimstow pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Brimstow redemande après son ouverture&#x202f;; la première sauvegarde par le Wi-Fi de l’appareil photo vous demandera donc de cliquer sur «&#xa0;Continuer&#xa0;» sur l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Vérifiez que PC Remote est activé et que l’appareil photo a rejoint votre réseau Wi-Fi, ou autorisez le Wi-Fi propre de l’appareil photo dans le menu «&#xa0;Appareil photo&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Cette taille de cache n’est pas une taille que cet ordinateur peut conserver.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de créer %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Limite du cache</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Allumez l’appareil photo pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>En attente que l’appareil photo rejoigne votre réseau…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Appareil photo hors de portée</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Appareil photo à proximité, allumé</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Appareil photo à proximité, éteint</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Cet appareil photo doit être associé à nouveau.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Réveil de l’appareil photo…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Connexion au Wi-Fi de l’appareil photo…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Lecture de la carte…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n photo</numerusform>
-            <numerusform>%n photos</numerusform>
+            <numerusform>%Ln photo</numerusform>
+            <numerusform>%Ln photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n vidéo</numerusform>
-            <numerusform>%n vidéos</numerusform>
+            <numerusform>%Ln vidéo</numerusform>
+            <numerusform>%Ln vidéos</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Ordre</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synchronisation</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Obturateur</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Affichage</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Note de %1 ou plus</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Ouverture</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Focale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln étoile ou plus</numerusform>
+            <numerusform>%Ln étoiles ou plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 éléments</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Ajouter aux favoris</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 étoile</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 étoiles</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln étoile</numerusform>
+            <numerusform>%Ln étoiles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 en attente</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synchronisation en cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow a besoin d’accéder au Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow rejoint le Wi-Fi de l’appareil photo via le service réseau du système, NetworkManager. «&#xa0;Continuer&#xa0;» vérifie maintenant que le système permet à Brimstow de contrôler le réseau et de conserver ses propres connexions. Tant que Brimstow reste ouvert, les sauvegardes via le Wi-Fi de l’appareil photo, y compris la sauvegarde d’un appareil éteint pendant sa charge, se font alors sans vous.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow rejoint le Wi-Fi de l’appareil photo par le service réseau du système, NetworkManager. «&#xa0;Continuer&#xa0;» vérifie maintenant si le système permet à Brimstow de contrôler le réseau et de conserver ses propres connexions. Tant que Brimstow reste ouvert, les sauvegardes par le Wi-Fi de l’appareil photo, y compris la sauvegarde d’un appareil photo éteint pendant sa charge, se font alors sans vous.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>L’opération n’a pas pu être effectuée.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Le fichier d’identification du coffre dans ce dossier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Le mot de passe n’a pas pu être enregistré dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Le fichier est introuvable sur le stockage distant.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Ce dossier fait partie des données propres de Brimstow et ne peut pas contenir de coffre.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Ce dossier se trouve dans un autre coffre. Choisissez le dossier de ce coffre, ou un dossier en dehors de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Le nom d’utilisateur ou le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Le serveur n’a pas répondu. Assurez-vous qu’il est allumé et sur le même réseau que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Impossible de se connecter à ce serveur.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Impossible d’atteindre le stockage distant.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 synchronisé</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Position de lecture</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>La vidéo ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>À propos de Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Coffre</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Carte</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellite</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Actions</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>L’appareil photo a été réveillé pour être sauvegardé pendant sa charge et n’a pas pu être éteint à nouveau&#x202f;; sa batterie risque donc de se décharger. Éteignez-le puis rallumez-le avec son interrupteur.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Se connecter maintenant&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Allumez l’appareil photo et gardez-le près de cet ordinateur, puis reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>L’appareil photo n’a plus l’association de cet ordinateur. Supprimez-le dans les réglages Bluetooth du système, puis cliquez ici pour l’associer à nouveau.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#x202f;; le système demande donc l’autorisation la première fois que Brimstow rejoint le Wi-Fi de l’appareil photo après son ouverture. Cliquez sur «&#xa0;Autoriser&#xa0;» pour continuer.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#x202f;; après l’ouverture de Brimstow, la première sauvegarde via le Wi-Fi de l’appareil photo exige donc que vous cliquiez sur «&#xa0;Autoriser&#xa0;» sur l’ordinateur.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Vérifiez que PC Remote est activé et que l’appareil photo a rejoint votre réseau Wi-Fi, ou autorisez le Wi-Fi de l’appareil photo dans le menu «&#xa0;Appareil photo&#xa0;».</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Les métadonnées de %1 ne peuvent pas être conservées dans le fichier JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Le partage du coffre ne fournit pas la liste de ses fichiers&#x202f;; il n’y a rien à vérifier.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 fichiers · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Le coffre n’a pas été atteint&#x202f;; il n’y a rien à vérifier.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Micrologiciel %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln fichier · %1</numerusform>
+            <numerusform>%Ln fichiers · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Aucun appareil photo</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nouveau dossier %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Sans lieu</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Clarté</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 IL</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Tous les noms pour %1 sont déjà pris dans le dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>La racine du système de fichiers ne peut pas être un coffre.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Ce dossier contient un autre coffre, dans %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Vous ne pouvez pas créer de fichiers dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nouveau dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n élément restant</numerusform>
+            <numerusform>%n éléments restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Envoi vers le cloud</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Travail en cours sur le coffre</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisation en cours</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln élément synchronisé</numerusform>
+            <numerusform>%Ln éléments synchronisés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln élément restant · environ %1</numerusform>
+            <numerusform>%Ln éléments restants · environ %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln élément restant · moins d’une minute</numerusform>
+            <numerusform>%Ln éléments restants · moins d’une minute</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Création des vignettes, %Ln restante</numerusform>
+            <numerusform>Création des vignettes, %Ln restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Téléchargement depuis le cloud pour l’afficher</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Envoi vers le cloud</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Vérification du coffre par rapport à son dossier</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Mise à jour de l’index du coffre</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Utilisé sur «&#xa0;%1&#xa0;». Le coffre s’ouvrira ici lorsque cet autre ordinateur cessera de l’utiliser.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>«&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Impossible d’atteindre le cloud</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Aucun mot de passe n’est enregistré pour le cloud</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Le coffre n’a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Espace insuffisant dans le coffre</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Impossible d’écrire dans le coffre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln photo n’a pas de vignettes</numerusform>
+            <numerusform>%Ln photos n’ont pas de vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln fichier est endommagé</numerusform>
+            <numerusform>%Ln fichiers sont endommagés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Ces fichiers ne peuvent toujours pas être lus.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>La vidéo ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Dissocier «&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Sélectionner les nouvelles photos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Supprimer %n élément de la photothèque&#x202f;?</numerusform>
+            <numerusform>Supprimer %n éléments de la photothèque&#x202f;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Dissocier «&#xa0;%1&#xa0;»&#x202f;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Cet emplacement n’a pas de corbeille&#xa0;: %n fichier ne pourra pas être récupéré après la suppression.</numerusform>
+            <numerusform>Cet emplacement n’a pas de corbeille&#xa0;: %n fichiers ne pourront pas être récupérés après la suppression.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 est allumé</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 est peut-être encore allumé</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>L’appareil photo a été réveillé pour être sauvegardé pendant la charge et n’a pas pu être éteint à nouveau&#x202f;; sa batterie risque donc de se décharger. Éteignez-le puis rallumez-le avec son interrupteur.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Le coffre ne peut pas être modifié pour le moment. Aucun coffre n’est choisi.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Le coffre ne peut pas être modifié pour le moment. Un autre ordinateur utilise le coffre.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Le coffre ne peut pas être modifié pour le moment. Le coffre est inaccessible.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Le coffre ne peut pas être modifié pour le moment. Cet ordinateur ne détient pas le bail du coffre.</translation>
     </message>
 </context>
 <context>

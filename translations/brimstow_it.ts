@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Nessuna fotocamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>La fotocamera è stata riattivata per il backup durante la ricarica e non è stato possibile spegnerla di nuovo, quindi potrebbe scaricare la batteria. Spegnila e riaccendila con il suo interruttore.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Connettersi ora?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Accendi la fotocamera e tienila vicino a questo computer, poi connettiti di nuovo.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>La fotocamera non ha più l’abbinamento con questo computer. Rimuovilo nelle impostazioni Bluetooth del sistema, poi fai clic qui per abbinarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema e chiede il permesso la prima volta che lo fa dopo l’apertura. Fai clic su «Continua» nella finestra di Brimstow per procedere.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>A Brimstow non è stato consentito di connettersi al Wi-Fi della fotocamera. Brimstow lo chiede di nuovo dopo l’apertura, quindi il primo backup tramite il Wi-Fi della fotocamera richiederà di fare clic su «Continua» sul computer.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Verifica che PC Remote sia attivo e che la fotocamera sia connessa alla tua rete Wi-Fi, oppure consenti il Wi-Fi della fotocamera nel menu «Fotocamera».</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Questa dimensione della cache non è una dimensione che questo computer può mantenere.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile creare %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Limite cache</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Fine</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Accendi la fotocamera per connetterti.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>In attesa che la fotocamera si connetta alla tua rete…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Fotocamera non nelle vicinanze</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Fotocamera nelle vicinanze, accesa</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Fotocamera nelle vicinanze, spenta</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Questa fotocamera deve essere abbinata di nuovo.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Riattivazione della fotocamera…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Connessione al Wi-Fi della fotocamera…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Lettura della scheda…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n foto</numerusform>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln foto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n video</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln video</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Ordine</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Formato</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Sincronizzazione</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Otturatore</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visualizzazione</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 o più stelle</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Diaframma</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Lunghezza focale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln stella o più</numerusform>
+            <numerusform>%Ln stelle o più</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 elementi</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Aggiungi ai preferiti</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 stella</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 stelle</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln stella</numerusform>
+            <numerusform>%Ln stelle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 in attesa</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n in attesa</numerusform>
+            <numerusform>%n in attesa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow ha bisogno dell’accesso al Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema, NetworkManager. «Continua» verifica ora che il sistema consenta a Brimstow di controllare la rete e di mantenere le proprie connessioni. Finché Brimstow resta aperto, i backup tramite il Wi-Fi della fotocamera, compreso il backup di una fotocamera spenta mentre è in carica, si svolgono senza di te.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema, NetworkManager. «Continua» verifica ora se il sistema consente a Brimstow di controllare la rete e di mantenere le proprie connessioni. Finché Brimstow resta aperto, i backup tramite il Wi-Fi della fotocamera, compreso il backup di una fotocamera spenta durante la ricarica, avvengono poi senza di te.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Impossibile completare l’operazione.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Il file identificativo dell’archivio in questa cartella non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Impossibile salvare la password nel portachiavi.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Il file non è stato trovato nella destinazione remota.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Questa cartella fa parte dei dati di Brimstow e non può contenere un archivio.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Questa cartella si trova in un altro archivio. Scegli la cartella di quell’archivio, o una cartella al di fuori di esso.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Il nome utente o la password non sono corretti.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Il server non ha risposto. Assicurati che sia acceso e sulla stessa rete di questo computer.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Impossibile accedere a questo server.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Impossibile raggiungere la destinazione remota.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 sincronizzato</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Posizione di riproduzione</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Impossibile riprodurre il video.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Informazioni su Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Archivio</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Mappa</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellite</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Azioni</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>La fotocamera è stata riattivata per il backup durante la ricarica e non è stato possibile spegnerla di nuovo, quindi potrebbe scaricare la batteria. Spegnila e riaccendila con il suo interruttore.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Connettersi ora?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Accendi la fotocamera e tienila vicino a questo computer, poi connettiti di nuovo.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>La fotocamera non ha più l’abbinamento con questo computer. Rimuovila nelle impostazioni Bluetooth del sistema, poi fai clic qui per abbinarla di nuovo.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Le app dell’App Store non possono modificare automaticamente le impostazioni Wi-Fi, quindi il sistema lo chiede la prima volta che Brimstow si connette al Wi-Fi della fotocamera dopo l’apertura. Fai clic su «Consenti» per continuare.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>A Brimstow non è stato consentito di connettersi al Wi-Fi della fotocamera. Le app dell’App Store non possono modificare automaticamente le impostazioni Wi-Fi, quindi, dopo l’apertura di Brimstow, il primo backup tramite il Wi-Fi della fotocamera richiede che tu faccia clic su «Consenti» sul computer.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Verifica che PC Remote sia attivo e che la fotocamera si sia connessa alla tua rete Wi-Fi, oppure consenti il Wi-Fi della fotocamera nel menu «Fotocamera».</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>I metadati di %1 non possono essere mantenuti nel file JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>La condivisione dell’archivio non fornisce un elenco dei suoi file; non c’è niente da verificare.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 file · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>L’archivio non è stato raggiunto; non c’è niente da verificare.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln file · %1</numerusform>
+            <numerusform>%Ln file · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Nessuna fotocamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nuova cartella %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Senza posizione</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Chiarezza</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Tutti i nomi per %1 sono già usati nella cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>La radice del file system non può essere un archivio.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Questa cartella contiene un altro archivio, in %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Non puoi creare file in questa cartella.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Questo computer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nuova cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n elemento rimanente</numerusform>
+            <numerusform>%n elementi rimanenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Caricamento nel cloud</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Operazioni sull’archivio</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln elemento sincronizzato</numerusform>
+            <numerusform>%Ln elementi sincronizzati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln elemento rimanente · circa %1</numerusform>
+            <numerusform>%Ln elementi rimanenti · circa %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln elemento rimanente · meno di un minuto</numerusform>
+            <numerusform>%Ln elementi rimanenti · meno di un minuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Creazione delle miniature, %Ln rimanente</numerusform>
+            <numerusform>Creazione delle miniature, %Ln rimanenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Download dal cloud per mostrarlo</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Caricamento nel cloud</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Verifica dell’archivio rispetto alla sua cartella</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Aggiornamento dell’indice dell’archivio</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>In uso su «%1». L’archivio si aprirà qui quando quel computer smetterà di usarlo.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>«%1» non trovato</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Impossibile raggiungere il cloud</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Nessuna password salvata per il cloud</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Impossibile verificare l’archivio</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Spazio insufficiente nell’archivio</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Impossibile scrivere nell’archivio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln foto non ha miniature</numerusform>
+            <numerusform>%Ln foto non hanno miniature</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln file è danneggiato</numerusform>
+            <numerusform>%Ln file sono danneggiati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Questi file non possono ancora essere letti.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Impossibile riprodurre il video.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rinomina «%1»…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Rimuovi abbinamento di «%1»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Seleziona nuove foto (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Eliminare %n elemento dalla libreria?</numerusform>
+            <numerusform>Eliminare %n elementi dalla libreria?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Rimuovere l’abbinamento di «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Questa posizione non ha un cestino, quindi %n file non potrà essere recuperato dopo l’eliminazione.</numerusform>
+            <numerusform>Questa posizione non ha un cestino, quindi %n file non potranno essere recuperati dopo l’eliminazione.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 è accesa</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 potrebbe essere ancora accesa</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>La fotocamera è stata riattivata per il backup durante la ricarica e non è stato possibile spegnerla di nuovo, quindi potrebbe scaricare la batteria. Spegnila e riaccendila con il suo interruttore.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Al momento l’archivio non può essere modificato. Non è stato scelto alcun archivio.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Al momento l’archivio non può essere modificato. Un altro computer sta usando l’archivio.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Al momento l’archivio non può essere modificato. L’archivio non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Al momento l’archivio non può essere modificato. Questo computer non detiene la concessione dell’archivio.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>カメラなし</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>充電中のバックアップのためにカメラを起動しましたが、再び電源を切れなかったため、バッテリーが消耗している可能性があります。カメラの電源スイッチを一度オンにしてからオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>今すぐ接続しますか？</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>カメラの電源を入れ、このコンピュータの近くに置いてから、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>カメラにこのコンピュータとのペアリング情報がなくなっています。システムのBluetooth設定でペアリングを削除してから、ここをクリックして再度ペアリングしてください。</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>PC Remoteがオンになっていて、カメラがお使いのWi-Fiネットワークに接続していることを確認してください。または、「カメラ」メニューでカメラ自身のWi-Fiを許可してください。</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>このキャッシュサイズはこのコンピュータでは保持できません。</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstowはシステムのネットワークサービスを通じてカメラのWi-Fiに接続し、起動後の最初の接続時に確認を求めます。続けるにはBrimstowのウインドウで「続ける」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>BrimstowはカメラのWi-Fiへの接続を許可されませんでした。Brimstowは起動後に再度確認を求めるため、その後カメラのWi-Fi経由で最初にバックアップするときは、コンピュータで「続ける」をクリックする必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>キャッシュの上限</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>完了</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>接続するにはカメラの電源を入れてください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>カメラがネットワークに接続するのを待っています…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>カメラが近くにありません</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>カメラが近くにあります（電源オン）</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>カメラが近くにあります（電源オフ）</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>このカメラは再度ペアリングする必要があります。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>カメラを起動しています…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>カメラのWi-Fiに接続しています…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>カードを読み取っています…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,15 +411,15 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n枚の写真</numerusform>
+            <numerusform>写真%Ln枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n本の動画</numerusform>
+            <numerusform>動画%Ln本</numerusform>
         </translation>
     </message>
 </context>
@@ -370,6 +446,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>並び順</translation>
     </message>
     <message>
@@ -382,6 +459,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>ファイル形式</translation>
     </message>
     <message>
@@ -390,6 +468,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>同期</translation>
     </message>
     <message>
@@ -454,6 +533,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>シャッター</translation>
     </message>
     <message>
@@ -558,6 +638,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>表示設定</translation>
     </message>
     <message>
@@ -571,10 +652,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1つ星以上</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>絞り</translation>
@@ -590,6 +667,12 @@
     <message>
         <source>Focal Length</source>
         <translation>焦点距離</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Lnつ星以上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,10 +715,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1件</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -751,13 +830,11 @@
         <source>Add to Favorites</source>
         <translation>お気に入りに追加</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1つ星</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1つ星</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Lnつ星</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1083,15 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1066,12 +1152,14 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1件待機中</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>同期中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>待機中: %n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1145,10 +1233,6 @@
         <translation>BrimstowにWi-Fiへのアクセスが必要です</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstowは、システムのネットワークサービスであるNetworkManagerを通じてカメラのWi-Fiに接続します。「続ける」をクリックすると、Brimstowがネットワークを制御し、独自の接続を維持することをシステムが許可しているかを今すぐ確認します。その後はBrimstowが開いている間、カメラのWi-Fi経由のバックアップ（電源が切れたカメラの充電中のバックアップを含む）が操作なしで実行されます。</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>続ける</translation>
     </message>
@@ -1167,6 +1251,10 @@
     <message>
         <source>Restart Now</source>
         <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>BrimstowはシステムのネットワークサービスであるNetworkManagerを通じてカメラのWi-Fiに接続します。「続ける」をクリックすると、システムがBrimstowにネットワークの制御と独自の接続の保持を許可しているかを今すぐ確認します。その後は、Brimstowが開いている間、カメラのWi-Fi経由のバックアップ（電源がオフのカメラを充電中にバックアップすることも含む）は操作なしで実行されます。</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1414,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>操作を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>このフォルダにある保管庫の識別ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>パスワードをキーリングに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>リモートにファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>このフォルダはBrimstow自身のデータの一部であるため、保管庫を置くことはできません。</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>このフォルダは別の保管庫の中にあります。その保管庫のフォルダか、その外にあるフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>ユーザ名またはパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>サーバが応答しませんでした。サーバの電源が入っていて、このコンピュータと同じネットワークにあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>このサーバにサインインできません。</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>リモートに接続できません。</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1356,6 +1487,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>同期済み: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1369,13 +1507,13 @@
         <source>Playback Position</source>
         <translation>再生位置</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>この動画は再生できません。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Brimstowについて</translation>
@@ -1434,14 +1572,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>保管庫</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>地図</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>航空写真</translation>
     </message>
     <message>
@@ -1483,55 +1624,43 @@
         <source>Actions</source>
         <translation>アクション</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1件</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>充電中のバックアップのためにカメラを起動しましたが、再び電源を切れなかったため、バッテリーが消耗している可能性があります。カメラの電源スイッチを一度オンにしてからオフにしてください。</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>今すぐ接続しますか？</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>カメラの電源を入れ、このコンピュータの近くに置いてから、もう一度接続してください。</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>カメラにこのコンピュータとのペアリング情報がなくなりました。システム設定 → Bluetoothでこのカメラの「削除」を選択してから、ここをクリックして再度ペアリングしてください。</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>App Storeのアプリは自動的にWi-Fi設定を変更できないため、Brimstowを開いた後、初めてカメラのWi-Fiに接続するときにシステムが確認を求めます。続けるには「許可」をクリックしてください。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>BrimstowはカメラのWi-Fiへの接続を許可されませんでした。App Storeのアプリは自動的にWi-Fi設定を変更できないため、Brimstowを開いた後、カメラのWi-Fi経由の最初のバックアップでは、コンピュータで「許可」をクリックする必要があります。</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>PC Remoteがオンになっていて、カメラがお使いのWi-Fiネットワークに接続していることを確認してください。または、「カメラ」メニューでカメラ自身のWi-Fiを許可してください。</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>%1のメタデータをJPEGファイルに保持できません。</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>ファームウェア %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>保管庫の共有フォルダはファイルの一覧を提供しないため、確認するものはありません。</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1ファイル · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>保管庫に接続できていないため、確認するものはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · ファームウェア %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Lnファイル · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1668,18 @@
     <message>
         <source>No Camera</source>
         <translation>カメラなし</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>新規フォルダ</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新規フォルダ %1</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1738,16 @@
     <message>
         <source>Without Location</source>
         <translation>位置情報なし</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1828,21 @@
         <source>Clarity</source>
         <translation>クラリティ</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1mm（%2mm）</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1703,6 +1869,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>フォルダ内で%1に使える名前がすべて使用済みです。</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>ファイルシステムの最上位を保管庫にすることはできません。</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>このフォルダには別の保管庫があります（場所: %1）。</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>このフォルダにはファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>このコンピュータ</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新規フォルダ</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新規フォルダ %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>北緯%1°、東経%2°</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>北緯%1°、西経%2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>南緯%1°、東経%2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>南緯%1°、西経%2°</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2m</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1954,231 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>残り%n件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>クラウドにアップロード中</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>保管庫を処理中</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>最新の状態</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>同期中</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln件を同期済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>残り%Ln件 · 約%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>残り%Ln件 · 1分未満</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>サムネールを作成中、残り%Ln件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>表示するためにクラウドからダウンロード中</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>クラウドにアップロード中</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>保管庫をそのフォルダと照合中</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>保管庫のインデックスを更新中</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>「%1」で使用中です。そのコンピュータが使用を終えると、保管庫がここで開きます。</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>「%1」が見つかりません</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>クラウドに接続できません</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>クラウドのパスワードが保存されていません</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>保管庫を確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>保管庫の空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>保管庫に書き込めません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>写真%Ln枚にサムネールがありません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Lnファイルが破損しています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>これらのファイルはまだ読み取れません。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>この動画は再生できません。</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>「%1」の名前を変更…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>「%1」のペアリングを解除…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>新しい写真を選択（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>ライブラリから%n件を削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>「%1」のペアリングを解除しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>この場所にはゴミ箱がないため、削除した%nファイルは復元できません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1の電源がオンです</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1の電源がオンのままの可能性があります</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>充電中のバックアップのためにカメラを起動しましたが、再び電源を切れなかったため、バッテリーが消耗している可能性があります。カメラの電源スイッチを一度オンにしてからオフにしてください。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>現在、保管庫を変更できません。保管庫が選択されていません。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>現在、保管庫を変更できません。別のコンピュータが保管庫を使用しています。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>現在、保管庫を変更できません。保管庫に接続できません。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>現在、保管庫を変更できません。このコンピュータは保管庫のリースを保持していません。</translation>
     </message>
 </context>
 <context>

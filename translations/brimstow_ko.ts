@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>카메라 없음</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>지금 연결하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>카메라 전원을 켜고 이 컴퓨터 가까이에 둔 다음 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>카메라에 이 컴퓨터와의 페어링이 더 이상 없습니다. 시스템의 Bluetooth 설정에서 페어링을 제거한 다음 여기를 클릭하여 다시 페어링하십시오.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>PC Remote가 켜져 있고 카메라가 사용자의 Wi-Fi 네트워크에 연결되어 있는지 확인하거나, ‘카메라’ 메뉴에서 카메라 자체 Wi-Fi를 허용하십시오.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>이 컴퓨터에서 유지할 수 없는 캐시 크기입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow는 시스템의 네트워크 서비스를 통해 카메라의 Wi-Fi에 연결하며, 실행 후 처음 연결할 때 확인을 요청합니다. 계속하려면 Brimstow 윈도우에서 ‘계속’을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow가 카메라의 Wi-Fi에 연결하도록 허용되지 않았습니다. Brimstow는 실행 후 다시 요청하므로, 그때 카메라의 Wi-Fi를 통한 첫 백업에는 컴퓨터에서 ‘계속’을 클릭해야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>캐시 한도</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>완료</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>연결하려면 카메라 전원을 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>카메라가 네트워크에 연결되기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>카메라가 근처에 없음</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>카메라 근처에 있음, 켜짐</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>카메라 근처에 있음, 꺼짐</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>이 카메라를 다시 페어링해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>카메라를 깨우는 중…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>카메라 Wi-Fi에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>카드를 읽는 중…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,15 +411,15 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>사진 %n장</numerusform>
+            <numerusform>사진 %Ln장</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>동영상 %n개</numerusform>
+            <numerusform>동영상 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -370,6 +446,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>순서</translation>
     </message>
     <message>
@@ -382,6 +459,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>포맷</translation>
     </message>
     <message>
@@ -390,6 +468,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>동기화</translation>
     </message>
     <message>
@@ -454,6 +533,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>셔터</translation>
     </message>
     <message>
@@ -558,6 +638,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>보기 옵션</translation>
     </message>
     <message>
@@ -571,10 +652,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>별 %1개 이상</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>조리개</translation>
@@ -590,6 +667,12 @@
     <message>
         <source>Focal Length</source>
         <translation>초점 거리</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>별 %Ln개 이상</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,10 +715,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>항목 %L1개</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1km</translation>
@@ -751,13 +830,11 @@
         <source>Add to Favorites</source>
         <translation>즐겨찾기에 추가</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>별 1개</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>별 %1개</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>별 %Ln개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1083,15 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>항목 %Ln개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1066,12 +1152,14 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1개 대기 중</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>동기화 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>대기 중 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1145,10 +1233,6 @@
         <translation>Brimstow에 Wi-Fi 접근 권한이 필요함</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow는 시스템의 네트워크 서비스인 NetworkManager를 통해 카메라의 Wi-Fi에 연결합니다. ‘계속’을 클릭하면 시스템이 Brimstow에 네트워크를 제어하고 자체 연결을 유지하도록 허용하는지 지금 확인합니다. 그러면 Brimstow가 열려 있는 동안 카메라의 Wi-Fi를 통한 백업(전원이 꺼진 카메라를 충전하는 동안의 백업 포함)이 사용자의 조작 없이 실행됩니다.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>계속</translation>
     </message>
@@ -1167,6 +1251,10 @@
     <message>
         <source>Restart Now</source>
         <translation>지금 재시작</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow는 시스템의 네트워크 서비스인 NetworkManager를 통해 카메라의 Wi-Fi에 연결합니다. ‘계속’을 클릭하면 시스템이 Brimstow에 네트워크 제어와 자체 연결 유지를 허용하는지 지금 확인합니다. 그러면 Brimstow가 열려 있는 동안 카메라의 Wi-Fi를 통한 백업은, 꺼진 카메라를 충전 중에 백업하는 것을 포함하여, 사용자의 조작 없이 진행됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1414,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>작업을 완료할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>이 폴더에 있는 저장소 식별 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>암호를 키링에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>원격 위치에서 파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>이 폴더는 Brimstow 자체 데이터의 일부이므로 저장소를 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>이 폴더는 다른 저장소 안에 있습니다. 해당 저장소의 폴더나 그 밖의 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>사용자 이름 또는 암호가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>서버가 응답하지 않았습니다. 서버가 켜져 있고 이 컴퓨터와 같은 네트워크에 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>이 서버에 로그인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>원격 위치에 연결할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1356,6 +1487,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>동기화됨: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1369,13 +1507,13 @@
         <source>Playback Position</source>
         <translation>재생 위치</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>동영상을 재생할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Brimstow에 관하여</translation>
@@ -1434,14 +1572,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>저장소</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>지도</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>위성</translation>
     </message>
     <message>
@@ -1483,55 +1624,43 @@
         <source>Actions</source>
         <translation>동작</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>지금 연결하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>카메라 전원을 켜고 이 컴퓨터 가까이에 둔 다음 다시 연결하십시오.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>카메라에 더 이상 이 컴퓨터와의 페어링 정보가 없습니다. 시스템 설정 → Bluetooth에서 이 카메라에 대해 ‘삭제’를 선택한 다음 여기를 클릭하여 다시 페어링하십시오.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>App Store의 앱은 Wi-Fi 설정을 자동으로 변경할 수 없으므로, Brimstow를 연 후 처음으로 카메라의 Wi-Fi에 연결할 때 시스템이 묻습니다. 계속하려면 ‘허용’을 클릭하십시오.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow가 카메라의 Wi-Fi에 연결하도록 허용되지 않았습니다. App Store의 앱은 Wi-Fi 설정을 자동으로 변경할 수 없으므로, Brimstow를 연 후 카메라의 Wi-Fi를 통한 첫 백업 시 컴퓨터에서 ‘허용’을 클릭해야 합니다.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>PC Remote가 켜져 있고 카메라가 사용자의 Wi-Fi 네트워크에 연결되어 있는지 확인하거나, ‘카메라’ 메뉴에서 카메라 자체 Wi-Fi를 허용하십시오.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>%1의 메타데이터를 JPEG 파일에 유지할 수 없습니다.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>펌웨어 %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>저장소의 공유 폴더가 파일 목록을 제공하지 않으므로 확인할 항목이 없습니다.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>파일 %1개 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>저장소에 연결되지 않았으므로 확인할 항목이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · 펌웨어 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>파일 %Ln개 · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1668,18 @@
     <message>
         <source>No Camera</source>
         <translation>카메라 없음</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>새 폴더 %1</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1738,16 @@
     <message>
         <source>Without Location</source>
         <translation>위치 없음</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1828,21 @@
         <source>Clarity</source>
         <translation>명료도</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1mm(%2mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1703,6 +1869,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>폴더에서 %1에 사용할 수 있는 이름이 모두 사용 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>파일 시스템의 최상위는 저장소가 될 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>이 폴더에는 다른 저장소가 있습니다(위치: %1).</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>이 폴더에 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>이 컴퓨터</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>새 폴더 %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>북위 %1°, 동경 %2°</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>북위 %1°, 서경 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>남위 %1°, 동경 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>남위 %1°, 서경 %2°</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2m</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1954,231 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>항목 %n개 남음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>클라우드에 업로드하는 중</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>저장소 작업 중</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>동기화 중</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/초</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>항목 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>항목 %Ln개 동기화됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>항목 %Ln개 남음 · 약 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>항목 %Ln개 남음 · 1분 미만</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>썸네일 만드는 중, %Ln개 남음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>표시하기 위해 클라우드에서 다운로드하는 중</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>클라우드에 업로드하는 중</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>저장소를 해당 폴더와 대조하는 중</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>저장소 색인을 업데이트하는 중</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>‘%1’에서 사용 중입니다. 해당 컴퓨터가 사용을 마치면 저장소가 여기에서 열립니다.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>‘%1’을(를) 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>클라우드에 연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>클라우드 암호가 저장되어 있지 않음</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>저장소를 확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>저장소 공간 부족</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>저장소에 쓸 수 없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>사진 %Ln장에 썸네일이 없음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>파일 %Ln개가 손상됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>이 파일들은 여전히 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>복구</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>동영상을 재생할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>‘%1’ 이름 변경…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>‘%1’ 페어링 해제…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>새 사진 선택(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>보관함에서 항목 %n개를 삭제하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>‘%1’ 페어링을 해제하시겠습니까?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>이 위치에는 휴지통이 없으므로 삭제 후 파일 %n개를 복구할 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 켜짐</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 전원이 아직 켜져 있을 수 있음</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>지금은 저장소를 변경할 수 없습니다. 선택된 저장소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>지금은 저장소를 변경할 수 없습니다. 다른 컴퓨터가 저장소를 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>지금은 저장소를 변경할 수 없습니다. 저장소에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>지금은 저장소를 변경할 수 없습니다. 이 컴퓨터에 저장소 임대가 없습니다.</translation>
     </message>
 </context>
 <context>

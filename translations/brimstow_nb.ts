@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameraet ble vekket for å sikkerhetskopieres under lading og kunne ikke slås av igjen, så det bruker kanskje opp batteriet. Slå det av og på med av/på-bryteren.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Vil du koble til det nå?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Slå på kameraet og hold det i nærheten av denne datamaskinen, og koble deretter til på nytt.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Fjern den i systemets Bluetooth-innstillinger, og klikk deretter her for å koble sammen på nytt.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, og spør første gang det gjør det etter at det er åpnet. Klikk på «Fortsett» i Brimstow-vinduet for å gå videre.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fikk ikke lov til å koble til kameraets Wi-Fi. Brimstow spør igjen etter at det er åpnet, så ved den første sikkerhetskopieringen via kameraets Wi-Fi må du klikke på «Fortsett» på datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Kontroller at PC Remote er slått på og at kameraet er koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Denne hurtigbufferstørrelsen kan ikke denne datamaskinen holde.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Kan ikke opprette %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Hurtigbuffergrense</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Ferdig</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Slå på kameraet for å koble til.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Venter på at kameraet kobler seg til nettverket ditt…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Kameraet er ikke i nærheten</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Kameraet er i nærheten, slått på</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Kameraet er i nærheten, slått av</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Dette kameraet må kobles sammen på nytt.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Tilkoblet</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Vekker kameraet…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Kobler til kameraets Wi-Fi…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Leser kortet…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n bilde</numerusform>
-            <numerusform>%n bilder</numerusform>
+            <numerusform>%Ln bilde</numerusform>
+            <numerusform>%Ln bilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videoer</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videoer</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Rekkefølge</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synkronisering</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Lukker</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visning</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Vurdering %1 eller høyere</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Blender</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brennvidde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln stjerne eller flere</numerusform>
+            <numerusform>%Ln stjerner eller flere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 elementer</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Legg til i favoritter</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 stjerne</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 stjerner</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln stjerne</numerusform>
+            <numerusform>%Ln stjerner</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 venter</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synkroniserer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n venter</numerusform>
+            <numerusform>%n venter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow trenger tilgang til Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, NetworkManager. «Fortsett» kontrollerer nå at systemet lar Brimstow styre nettverket og beholde sine egne tilkoblinger. Mens Brimstow er åpen, kjører deretter sikkerhetskopiering via kameraets Wi-Fi, også sikkerhetskopiering av et avslått kamera mens det lader, uten at du trenger å gjøre noe.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortsett</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Start på nytt nå</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, NetworkManager. «Fortsett» kontrollerer nå om systemet lar Brimstow styre nettverket og beholde sine egne tilkoblinger. Så lenge Brimstow er åpent, går sikkerhetskopieringer via kameraets Wi-Fi, også sikkerhetskopiering av et avslått kamera under lading, deretter uten deg.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Handlingen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Arkivets identifikasjonsfil i denne mappen kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Passordet kunne ikke lagres i nøkkelringen.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Filen ble ikke funnet på den eksterne lagringen.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Denne mappen er en del av Brimstows egne data og kan ikke inneholde et arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Denne mappen ligger i et annet arkiv. Velg mappen til det arkivet, eller en mappe utenfor det.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Brukernavnet eller passordet er feil.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Serveren svarte ikke. Kontroller at den er slått på og på samme nettverk som denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Kan ikke logge på denne serveren.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Kan ikke nå den eksterne lagringen.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 synkronisert</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Avspillingsposisjon</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Videoen kan ikke spilles av.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Om Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Kart</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellitt</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Handlinger</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Koble til det nå?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Slå på kameraet og hold det nær denne datamaskinen, og koble deretter til på nytt.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Velg «Glem» for det i Systeminnstillinger → Bluetooth, og klikk deretter her for å koble det sammen på nytt.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apper fra App Store kan ikke endre Wi-Fi-innstillinger automatisk, så systemet spør første gang Brimstow kobler til kameraets Wi-Fi etter at den er åpnet. Klikk på «Tillat» for å fortsette.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fikk ikke koble til kameraets Wi-Fi. Apper fra App Store kan ikke endre Wi-Fi-innstillinger automatisk, så etter at Brimstow er åpnet, krever den første sikkerhetskopieringen via kameraets Wi-Fi at du klikker på «Tillat» ved datamaskinen.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Kontroller at PC Remote er på og at kameraet har koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Metadataene for %1 kan ikke beholdes i JPEG-filen.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Fastvare %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Arkivets delte mappe gir ingen liste over filene sine; det er ingenting å kontrollere.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 filer · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Arkivet er ikke nådd; det er ingenting å kontrollere.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Fastvare %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln fil · %1</numerusform>
+            <numerusform>%Ln filer · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mappe %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Uten sted</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Klarhet</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Alle navn for %1 er opptatt i mappen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Roten av filsystemet kan ikke være et arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Denne mappen inneholder et annet arkiv, i %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Du kan ikke opprette filer i denne mappen.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mappe %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° Ø</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° V</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° Ø</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° V</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n element igjen</numerusform>
+            <numerusform>%n elementer igjen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Laster opp til skyen</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Arbeider med arkivet</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Oppdatert</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Satt på pause</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synkroniserer</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln element synkronisert</numerusform>
+            <numerusform>%Ln elementer synkronisert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln element igjen · omtrent %1</numerusform>
+            <numerusform>%Ln elementer igjen · omtrent %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln element igjen · under ett minutt</numerusform>
+            <numerusform>%Ln elementer igjen · under ett minutt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 t</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Lager miniatyrbilder, %Ln igjen</numerusform>
+            <numerusform>Lager miniatyrbilder, %Ln igjen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Laster ned fra skyen for å vise det</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Laster opp til skyen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Kontrollerer arkivet mot mappen sin</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Oppdaterer arkivets indeks</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>I bruk på «%1». Arkivet åpnes her når den datamaskinen slutter å bruke det.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>Fant ikke «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Kan ikke nå skyen</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Ingen passord er lagret for skyen</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Arkivet kunne ikke kontrolleres</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Ikke nok plass i arkivet</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Kan ikke skrive til arkivet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln bilde har ingen miniatyrbilder</numerusform>
+            <numerusform>%Ln bilder har ingen miniatyrbilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln fil er skadet</numerusform>
+            <numerusform>%Ln filer er skadet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Disse filene kan fortsatt ikke leses.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparer</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Videoen kan ikke spilles av.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Gi «%1» nytt navn…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Fjern sammenkobling med «%1»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Marker nye bilder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Vil du slette %n element fra biblioteket?</numerusform>
+            <numerusform>Vil du slette %n elementer fra biblioteket?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Vil du fjerne sammenkoblingen med «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Dette stedet har ingen papirkurv, så %n fil kan ikke gjenopprettes etter sletting.</numerusform>
+            <numerusform>Dette stedet har ingen papirkurv, så %n filer kan ikke gjenopprettes etter sletting.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 er slått på</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 er kanskje fortsatt slått på</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameraet ble vekket for å sikkerhetskopieres under lading og kunne ikke slås av igjen, så det bruker kanskje opp batteriet. Slå det av og på med av/på-bryteren.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Arkivet kan ikke endres akkurat nå. Ingen arkiv er valgt.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Arkivet kan ikke endres akkurat nå. En annen datamaskin bruker arkivet.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Arkivet kan ikke endres akkurat nå. Arkivet kan ikke nås.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Arkivet kan ikke endres akkurat nå. Denne datamaskinen har ikke bruksretten til arkivet.</translation>
     </message>
 </context>
 <context>

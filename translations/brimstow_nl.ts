@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Geen camera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>De camera is gewekt om tijdens het opladen een back-up te maken en kon niet meer worden uitgeschakeld, dus de accu raakt mogelijk leeg. Zet de camera uit en weer aan met de aan/uit-schakelaar.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Nu verbinding maken?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Zet de camera aan en houd hem in de buurt van deze computer; maak daarna opnieuw verbinding.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>De camera heeft de koppeling met deze computer niet meer. Verwijder die in de Bluetooth-instellingen van het systeem en klik dan hier om opnieuw te koppelen.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, en vraagt dat de eerste keer nadat het is geopend. Klik in het venster van Brimstow op “Doorgaan” om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow mocht geen verbinding maken met het Wi-Fi-netwerk van de camera. Brimstow vraagt het opnieuw nadat het is geopend, dus voor de eerste back-up via het Wi-Fi-netwerk van de camera moet je dan op de computer op “Doorgaan” klikken.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Controleer of PC Remote aan staat en de camera verbinding heeft gemaakt met je Wi-Fi-netwerk, of sta het eigen Wi-Fi-netwerk van de camera toe in het menu “Camera”.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Deze cachegrootte kan deze computer niet aanhouden.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Kan %1 niet maken: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Cachelimiet</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Zet de camera aan om verbinding te maken.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Wachten tot de camera verbinding maakt met je netwerk…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Camera niet in de buurt</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Camera in de buurt, ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Camera in de buurt, uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Deze camera moet opnieuw worden gekoppeld.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Camera wekken…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Verbinden met Wi-Fi-netwerk van camera…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Kaart lezen…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n foto’s</numerusform>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln foto’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n video’s</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln video’s</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Volgorde</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Formaat</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synchronisatie</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Sluiter</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Weergaveopties</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 of meer sterren</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Diafragma</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brandpuntsafstand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln of meer sterren</numerusform>
+            <numerusform>%Ln of meer sterren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 onderdelen</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Toevoegen aan favorieten</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 ster</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 sterren</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln ster</numerusform>
+            <numerusform>%Ln sterren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 wachtend</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synchroniseren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n wachtend</numerusform>
+            <numerusform>%n wachtend</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow heeft toegang tot Wi-Fi nodig</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, NetworkManager. “Doorgaan” controleert nu of het systeem Brimstow toestaat het netwerk te beheren en zijn eigen verbindingen te behouden. Zolang Brimstow open blijft, lopen back-ups via het Wi-Fi-netwerk van de camera, ook de back-up van een uitgeschakelde camera terwijl hij oplaadt, dan zonder jou.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Nu herstarten</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, NetworkManager. “Doorgaan” controleert nu of het systeem Brimstow het netwerk laat beheren en eigen verbindingen laat houden. Zolang Brimstow open blijft, lopen back-ups via het Wi-Fi-netwerk van de camera, ook de back-up van een uitgeschakelde camera tijdens het opladen, dan zonder jou.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>De bewerking kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Het identificatiebestand van de kluis in deze map kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Het wachtwoord kon niet in de sleutelbos worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Het bestand is niet gevonden op de externe opslag.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Deze map hoort bij de eigen gegevens van Brimstow en kan geen kluis bevatten.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Deze map ligt in een andere kluis. Kies de map van die kluis, of een map daarbuiten.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>De gebruikersnaam of het wachtwoord is onjuist.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>De server reageerde niet. Controleer of hij aan staat en op hetzelfde netwerk zit als deze computer.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Kan niet inloggen op deze server.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Kan de externe opslag niet bereiken.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 gesynchroniseerd</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Afspeelpositie</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>De video kan niet worden afgespeeld.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Over Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Kluis</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Kaart</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satelliet</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Acties</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 onderdelen</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>De camera is gewekt om tijdens het opladen een back-up te maken en kon niet opnieuw worden uitgeschakeld, dus zijn batterij raakt misschien leeg. Zet hem uit en weer aan met de aan-uitschakelaar.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Nu verbinding maken?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Zet de camera aan en houd hem in de buurt van deze computer; maak daarna opnieuw verbinding.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>De camera heeft de koppeling met deze computer niet meer. Verwijder hem in de Bluetooth-instellingen van het systeem en klik dan hier om hem opnieuw te koppelen.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apps uit de App Store kunnen Wi-Fi-instellingen niet automatisch wijzigen, dus het systeem vraagt het de eerste keer dat Brimstow na het openen verbinding maakt met het Wi-Fi-netwerk van de camera. Klik op “Toestaan” om door te gaan.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow mocht geen verbinding maken met het Wi-Fi-netwerk van de camera. Apps uit de App Store kunnen Wi-Fi-instellingen niet automatisch wijzigen, dus na het openen van Brimstow moet je bij de eerste back-up via het Wi-Fi-netwerk van de camera op de computer op “Toestaan” klikken.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Controleer of PC Remote aanstaat en de camera verbonden is met je Wi-Fi-netwerk, of sta het eigen Wi-Fi van de camera toe in het menu “Camera”.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>De metadata van %1 kunnen niet in het JPEG-bestand worden bewaard.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>De gedeelde map van de kluis geeft geen lijst van haar bestanden; er is niets te controleren.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 bestanden · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>De kluis is niet bereikt; er is niets te controleren.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln bestand · %1</numerusform>
+            <numerusform>%Ln bestanden · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Geen camera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nieuwe map %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Zonder locatie</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Helderheid</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Elke naam voor %1 is al in gebruik in de map.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>De hoogste map van het bestandssysteem kan geen kluis zijn.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Deze map bevat een andere kluis, in %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Je kunt in deze map geen bestanden maken.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nieuwe map %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° W</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° Z, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° Z, %2° W</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Nog %n item</numerusform>
+            <numerusform>Nog %n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Uploaden naar de cloud</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Bezig met de kluis</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln item gesynchroniseerd</numerusform>
+            <numerusform>%Ln items gesynchroniseerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Nog %Ln item · ongeveer %1</numerusform>
+            <numerusform>Nog %Ln items · ongeveer %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Nog %Ln item · minder dan een minuut</numerusform>
+            <numerusform>Nog %Ln items · minder dan een minuut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Miniaturen maken, nog %Ln</numerusform>
+            <numerusform>Miniaturen maken, nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Downloaden uit de cloud om te tonen</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Uploaden naar de cloud</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Kluis vergelijken met de map</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Index van de kluis bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>In gebruik op “%1”. De kluis wordt hier geopend zodra die computer hem niet meer gebruikt.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>“%1” niet gevonden</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Kan de cloud niet bereiken</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Er is geen wachtwoord bewaard voor de cloud</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>De kluis kon niet worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Niet genoeg ruimte in de kluis</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Kan niet naar de kluis schrijven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln foto heeft geen miniaturen</numerusform>
+            <numerusform>%Ln foto’s hebben geen miniaturen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln bestand is beschadigd</numerusform>
+            <numerusform>%Ln bestanden zijn beschadigd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Deze bestanden kunnen nog steeds niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>De video kan niet worden afgespeeld.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Naam van “%1” wijzigen…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>“%1” ontkoppelen…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Nieuwe foto’s selecteren (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>%n item uit de bibliotheek verwijderen?</numerusform>
+            <numerusform>%n items uit de bibliotheek verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>“%1” ontkoppelen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Deze locatie heeft geen prullenbak, dus %n bestand kan na verwijderen niet worden teruggehaald.</numerusform>
+            <numerusform>Deze locatie heeft geen prullenbak, dus %n bestanden kunnen na verwijderen niet worden teruggehaald.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 staat aan</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 staat mogelijk nog aan</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>De camera is gewekt om tijdens het opladen een back-up te maken en kon niet meer worden uitgeschakeld, dus de accu raakt mogelijk leeg. Zet de camera uit en weer aan met de aan/uit-schakelaar.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>De kluis kan nu niet worden gewijzigd. Er is geen kluis gekozen.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>De kluis kan nu niet worden gewijzigd. Een andere computer gebruikt de kluis.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>De kluis kan nu niet worden gewijzigd. De kluis is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>De kluis kan nu niet worden gewijzigd. Deze computer heeft het gebruiksrecht van de kluis niet.</translation>
     </message>
 </context>
 <context>

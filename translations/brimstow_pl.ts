@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Brak aparatu</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Aparat został wybudzony, aby wykonać kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego włącznik na włączony i z powrotem na wyłączony.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Połączyć teraz?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Włącz aparat i trzymaj go blisko tego komputera, a następnie połącz ponownie.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Aparat nie ma już parowania z tym komputerem. Usuń je w ustawieniach Bluetooth systemu, a następnie kliknij tutaj, aby sparować ponownie.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Sprawdź, czy funkcja PC Remote jest włączona i aparat połączył się z Twoją siecią Wi-Fi, albo zezwól na własną sieć Wi-Fi aparatu w menu Aparat.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Ten komputer nie może przechowywać pamięci podręcznej o takim rozmiarze.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można utworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu i pyta o zgodę za pierwszym razem po uruchomieniu. Kliknij „Kontynuuj” w oknie Brimstow, aby przejść dalej.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow nie otrzymał zgody na połączenie z siecią Wi-Fi aparatu. Brimstow zapyta ponownie po uruchomieniu, więc pierwsza kopia zapasowa przez sieć Wi-Fi aparatu będzie wtedy wymagać kliknięcia „Kontynuuj” na komputerze.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Limit pamięci podręcznej</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Włącz aparat, aby się połączyć.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Oczekiwanie na połączenie aparatu z Twoją siecią…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Aparat nie jest w pobliżu</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Aparat w pobliżu, włączony</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Aparat w pobliżu, wyłączony</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Ten aparat trzeba sparować ponownie.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Wybudzanie aparatu…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Łączenie z siecią Wi-Fi aparatu…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Odczytywanie karty…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,19 +411,19 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n zdjęcie</numerusform>
-            <numerusform>%n zdjęcia</numerusform>
-            <numerusform>%n zdjęć</numerusform>
+            <numerusform>%Ln zdjęcie</numerusform>
+            <numerusform>%Ln zdjęcia</numerusform>
+            <numerusform>%Ln zdjęć</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n film</numerusform>
-            <numerusform>%n filmy</numerusform>
-            <numerusform>%n filmów</numerusform>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln filmy</numerusform>
+            <numerusform>%Ln filmów</numerusform>
         </translation>
     </message>
 </context>
@@ -374,6 +450,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Kolejność</translation>
     </message>
     <message>
@@ -386,6 +463,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -394,6 +472,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synchronizacja</translation>
     </message>
     <message>
@@ -458,6 +537,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Migawka</translation>
     </message>
     <message>
@@ -562,6 +642,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Wyświetlanie</translation>
     </message>
     <message>
@@ -575,10 +656,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Ocena co najmniej %1</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Przysłona</translation>
@@ -594,6 +671,14 @@
     <message>
         <source>Focal Length</source>
         <translation>Ogniskowa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln gwiazdka lub więcej</numerusform>
+            <numerusform>%Ln gwiazdki lub więcej</numerusform>
+            <numerusform>%Ln gwiazdek lub więcej</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +721,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>Elementy: %L1</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -755,13 +836,13 @@
         <source>Add to Favorites</source>
         <translation>Dodaj do ulubionych</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 gwiazdka</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>Gwiazdki: %1</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln gwiazdka</numerusform>
+            <numerusform>%Ln gwiazdki</numerusform>
+            <numerusform>%Ln gwiazdek</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1091,17 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1070,12 +1162,16 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>Oczekujące: %1</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synchronizowanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>Oczekujące: %n</numerusform>
+            <numerusform>Oczekujące: %n</numerusform>
+            <numerusform>Oczekujące: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1149,10 +1245,6 @@
         <translation>Brimstow potrzebuje dostępu do Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez systemową usługę sieciową NetworkManager. „Kontynuuj” sprawdzi teraz, czy system pozwala Brimstow sterować siecią i zachowywać własne połączenia. Dopóki Brimstow jest otwarty, kopie zapasowe przez Wi-Fi aparatu, także kopia wyłączonego aparatu podczas ładowania, będą wtedy wykonywane bez Twojego udziału.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
     </message>
@@ -1171,6 +1263,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Uruchom ponownie teraz</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu, NetworkManager. Przycisk „Kontynuuj” sprawdza teraz, czy system pozwala Brimstow sterować siecią i utrzymywać własne połączenia. Dopóki Brimstow jest otwarty, kopie zapasowe przez sieć Wi-Fi aparatu, w tym kopia zapasowa wyłączonego aparatu podczas ładowania, będą odbywać się bez Twojego udziału.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1426,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Nie udało się ukończyć operacji.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Nie można odczytać pliku identyfikującego archiwum w tym folderze.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Nie udało się zapisać hasła w pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Nie znaleziono pliku w zdalnej lokalizacji.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Ten folder należy do danych samego Brimstow i nie może zawierać archiwum.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Ten folder znajduje się wewnątrz innego archiwum. Wybierz folder tamtego archiwum lub folder poza nim.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Nazwa użytkownika lub hasło są nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Serwer nie odpowiedział. Upewnij się, że jest włączony i znajduje się w tej samej sieci co ten komputer.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Nie można zalogować się na tym serwerze.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Nie można połączyć się ze zdalną lokalizacją.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1360,6 +1499,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Zsynchronizowano: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1373,13 +1519,13 @@
         <source>Playback Position</source>
         <translation>Pozycja odtwarzania</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Nie można odtworzyć filmu.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>O Brimstow</translation>
@@ -1438,14 +1584,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Archiwum</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satelita</translation>
     </message>
     <message>
@@ -1487,55 +1636,47 @@
         <source>Actions</source>
         <translation>Czynności</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Elementy: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Aparat został wybudzony, aby utworzyć kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego wyłącznik zasilania na włączony i z powrotem.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Połączyć się teraz?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Włącz aparat i trzymaj go w pobliżu tego komputera, a następnie połącz ponownie.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Aparat nie ma już sparowania z tym komputerem. Wybierz dla niego „Zapomnij” w „Ustawienia systemowe” → Bluetooth, a następnie kliknij tutaj, aby sparować go ponownie.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Aplikacje z App Store nie mogą automatycznie zmieniać ustawień Wi-Fi, więc system pyta, gdy Brimstow po uruchomieniu po raz pierwszy łączy się z siecią Wi-Fi aparatu. Kliknij „Zezwól”, aby kontynuować.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow nie otrzymał zgody na połączenie z siecią Wi-Fi aparatu. Aplikacje z App Store nie mogą automatycznie zmieniać ustawień Wi-Fi, więc po uruchomieniu Brimstow pierwsza kopia zapasowa przez Wi-Fi aparatu wymaga kliknięcia „Zezwól” przy komputerze.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Sprawdź, czy PC Remote jest włączony i aparat połączył się z Twoją siecią Wi-Fi, albo zezwól na własną sieć Wi-Fi aparatu w menu „Aparat”.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Nie można zachować metadanych %1 w pliku JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Oprogramowanie sprzętowe %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Udział sieciowy archiwum nie udostępnia listy swoich plików; nie ma czego sprawdzać.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>Pliki: %1 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Nie połączono się z archiwum; nie ma czego sprawdzać.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Oprogramowanie sprzętowe %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln plik · %1</numerusform>
+            <numerusform>%Ln pliki · %1</numerusform>
+            <numerusform>%Ln plików · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1684,18 @@
     <message>
         <source>No Camera</source>
         <translation>Brak aparatu</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nowy folder %1</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1754,16 @@
     <message>
         <source>Without Location</source>
         <translation>Bez lokalizacji</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1844,21 @@
         <source>Clarity</source>
         <translation>Przejrzystość</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1707,6 +1885,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Wszystkie nazwy dla %1 są w tym folderze zajęte.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Katalog główny systemu plików nie może być archiwum.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Ten folder zawiera inne archiwum, w lokalizacji %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Nie możesz tworzyć plików w tym folderze.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nowy folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° W</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° E</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° W</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1739,10 +1970,251 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Pozostał %n element</numerusform>
+            <numerusform>Pozostały %n elementy</numerusform>
+            <numerusform>Pozostało %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Wysyłanie do chmury</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Praca nad archiwum</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Aktualne</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronizowanie</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>Zsynchronizowano %Ln element</numerusform>
+            <numerusform>Zsynchronizowano %Ln elementy</numerusform>
+            <numerusform>Zsynchronizowano %Ln elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Pozostał %Ln element · około %1</numerusform>
+            <numerusform>Pozostały %Ln elementy · około %1</numerusform>
+            <numerusform>Pozostało %Ln elementów · około %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Pozostał %Ln element · mniej niż minuta</numerusform>
+            <numerusform>Pozostały %Ln elementy · mniej niż minuta</numerusform>
+            <numerusform>Pozostało %Ln elementów · mniej niż minuta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 godz.</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Tworzenie miniatur, pozostała %Ln</numerusform>
+            <numerusform>Tworzenie miniatur, pozostały %Ln</numerusform>
+            <numerusform>Tworzenie miniatur, pozostało %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Pobieranie z chmury w celu wyświetlenia</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Wysyłanie do chmury</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Porównywanie archiwum z jego folderem</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Aktualizowanie indeksu archiwum</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Używane na komputerze „%1”. Archiwum otworzy się tutaj, gdy tamten komputer przestanie go używać.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>Nie znaleziono „%1”</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Nie można połączyć się z chmurą</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Nie zapisano hasła do chmury</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Nie udało się sprawdzić archiwum</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Za mało miejsca w archiwum</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Nie można zapisywać w archiwum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie ma miniatury</numerusform>
+            <numerusform>%Ln zdjęcia nie mają miniatur</numerusform>
+            <numerusform>%Ln zdjęć nie ma miniatur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln plik jest uszkodzony</numerusform>
+            <numerusform>%Ln pliki są uszkodzone</numerusform>
+            <numerusform>%Ln plików jest uszkodzonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Tych plików nadal nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Naprawa</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Nie można odtworzyć filmu.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Zmień nazwę „%1”…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Usuń parowanie „%1”…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Zaznacz nowe zdjęcia (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Usunąć %n element z biblioteki?</numerusform>
+            <numerusform>Usunąć %n elementy z biblioteki?</numerusform>
+            <numerusform>Usunąć %n elementów z biblioteki?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Usunąć parowanie „%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n pliku nie będzie można odzyskać po usunięciu.</numerusform>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n plików nie będzie można odzyskać po usunięciu.</numerusform>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n plików nie będzie można odzyskać po usunięciu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 jest włączony</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 może być nadal włączony</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Aparat został wybudzony, aby wykonać kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego włącznik na włączony i z powrotem na wyłączony.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Nie można teraz zmieniać archiwum. Nie wybrano archiwum.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Nie można teraz zmieniać archiwum. Inny komputer używa archiwum.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Nie można teraz zmieniać archiwum. Nie można połączyć się z archiwum.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Nie można teraz zmieniać archiwum. Ten komputer nie ma dzierżawy archiwum.</translation>
     </message>
 </context>
 <context>

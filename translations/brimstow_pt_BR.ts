@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Nenhuma câmera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>A câmera foi despertada para fazer backup durante o carregamento e não pôde ser desligada de novo, então pode estar gastando a bateria. Desligue e ligue a câmera pelo interruptor.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Conectar a ela agora?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Ligue a câmera e mantenha-a perto deste computador; depois conecte de novo.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>A câmera não tem mais o pareamento com este computador. Remova-o nas configurações de Bluetooth do sistema e clique aqui para parear de novo.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema e pede permissão na primeira vez que faz isso depois de ser aberto. Clique em “Continuar” na janela do Brimstow para prosseguir.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. O Brimstow pergunta de novo depois de ser aberto, então o primeiro backup pelo Wi-Fi da câmera exigirá que você clique em “Continuar” no computador.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Verifique se o PC Remote está ativado e se a câmera entrou na sua rede Wi-Fi, ou permita o Wi-Fi próprio da câmera no menu “Câmera”.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Este tamanho de cache não é um tamanho que este computador consiga manter.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Não é possível criar %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Limite do cache</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Ligue a câmera para conectar.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Aguardando a câmera entrar na sua rede…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Câmera não está por perto</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Câmera por perto, ligada</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Câmera por perto, desligada</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Esta câmera precisa ser pareada de novo.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Despertando a câmera…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Entrando no Wi-Fi da câmera…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Lendo o cartão…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n foto</numerusform>
-            <numerusform>%n fotos</numerusform>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n vídeo</numerusform>
-            <numerusform>%n vídeos</numerusform>
+            <numerusform>%Ln vídeo</numerusform>
+            <numerusform>%Ln vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Ordem</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Formato</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Sincronização</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Obturador</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Exibição</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 ou mais estrelas</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Abertura</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Distância focal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln estrela ou mais</numerusform>
+            <numerusform>%Ln estrelas ou mais</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 itens</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Adicionar aos favoritos</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 estrela</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 estrelas</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln estrela</numerusform>
+            <numerusform>%Ln estrelas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 aguardando</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Sincronizando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n aguardando</numerusform>
+            <numerusform>%n aguardando</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>O Brimstow precisa de acesso ao Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema, o NetworkManager. “Continuar” verifica agora se o sistema permite que o Brimstow controle a rede e mantenha as próprias conexões. Enquanto o Brimstow ficar aberto, os backups pelo Wi-Fi da câmera, incluindo o backup de uma câmera desligada enquanto carrega, passam a acontecer sem você.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema, o NetworkManager. “Continuar” verifica agora se o sistema permite que o Brimstow controle a rede e mantenha as próprias conexões. Enquanto o Brimstow estiver aberto, os backups pelo Wi-Fi da câmera, inclusive o backup de uma câmera desligada durante o carregamento, passam a ser feitos sem você.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Não foi possível concluir a operação.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>O arquivo de identificação do cofre nesta pasta não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Não foi possível salvar a senha no chaveiro.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>O arquivo não foi encontrado no armazenamento remoto.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Esta pasta faz parte dos dados do próprio Brimstow e não pode conter um cofre.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Esta pasta está dentro de outro cofre. Escolha a pasta desse cofre ou uma pasta fora dele.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>O nome de usuário ou a senha está incorreto.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>O servidor não respondeu. Verifique se ele está ligado e na mesma rede que este computador.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Não foi possível entrar neste servidor.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Não foi possível acessar o armazenamento remoto.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 sincronizado</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Posição da reprodução</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Não é possível reproduzir o vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Sobre o Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Cofre</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satélite</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Ações</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>A câmera foi despertada para fazer backup enquanto carregava e não pôde ser desligada novamente, então pode estar gastando a bateria. Desligue e ligue a câmera pelo botão de energia.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Conectar agora?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Ligue a câmera e mantenha-a perto deste computador; depois conecte novamente.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>A câmera não tem mais o pareamento deste computador. Remova-a nas configurações de Bluetooth do sistema e clique aqui para pareá-la novamente.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apps da App Store não podem alterar as configurações de Wi-Fi automaticamente, então o sistema pergunta na primeira vez que o Brimstow entra no Wi-Fi da câmera depois de abrir. Clique em “Permitir” para continuar.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. Apps da App Store não podem alterar as configurações de Wi-Fi automaticamente, então, depois que o Brimstow abre, o primeiro backup pelo Wi-Fi da câmera exige que você clique em “Permitir” no computador.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Verifique se o PC Remote está ativado e se a câmera entrou na sua rede Wi-Fi, ou permita o Wi-Fi da própria câmera no menu “Câmera”.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Os metadados de %1 não podem ser mantidos no arquivo JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>O compartilhamento do cofre não fornece a lista dos seus arquivos; não há nada para verificar.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 arquivos · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>O cofre não foi alcançado; não há nada para verificar.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln arquivo · %1</numerusform>
+            <numerusform>%Ln arquivos · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Nenhuma câmera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nova pasta %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Sem localização</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Clareza</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Todos os nomes para %1 já estão em uso na pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>A raiz do sistema de arquivos não pode ser um cofre.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Esta pasta contém outro cofre, em %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Você não pode criar arquivos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Este computador</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Nova pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° L</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° L</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Falta %n item</numerusform>
+            <numerusform>Faltam %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Enviando para a nuvem</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Trabalhando no cofre</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln item sincronizado</numerusform>
+            <numerusform>%Ln itens sincronizados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Falta %Ln item · cerca de %1</numerusform>
+            <numerusform>Faltam %Ln itens · cerca de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Falta %Ln item · menos de um minuto</numerusform>
+            <numerusform>Faltam %Ln itens · menos de um minuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Criando miniaturas, falta %Ln</numerusform>
+            <numerusform>Criando miniaturas, faltam %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Baixando da nuvem para exibir</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Enviando para a nuvem</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Verificando o cofre em relação à sua pasta</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Atualizando o índice do cofre</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Em uso em “%1”. O cofre será aberto aqui quando aquele computador deixar de usá-lo.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>“%1” não encontrado</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Não foi possível acessar a nuvem</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Nenhuma senha salva para a nuvem</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Não foi possível verificar o cofre</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Espaço insuficiente no cofre</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Não é possível gravar no cofre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln foto não tem miniaturas</numerusform>
+            <numerusform>%Ln fotos não têm miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln arquivo está danificado</numerusform>
+            <numerusform>%Ln arquivos estão danificados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Ainda não é possível ler estes arquivos.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Não é possível reproduzir o vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renomear “%1”…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Desparear “%1”…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Selecionar fotos novas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Apagar %n item da biblioteca?</numerusform>
+            <numerusform>Apagar %n itens da biblioteca?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Desparear “%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Este local não tem lixeira, então %n arquivo não poderá ser recuperado depois de apagado.</numerusform>
+            <numerusform>Este local não tem lixeira, então %n arquivos não poderão ser recuperados depois de apagados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 está ligada</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 talvez ainda esteja ligada</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>A câmera foi despertada para fazer backup durante o carregamento e não pôde ser desligada de novo, então pode estar gastando a bateria. Desligue e ligue a câmera pelo interruptor.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>O cofre não pode ser alterado agora. Nenhum cofre foi escolhido.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>O cofre não pode ser alterado agora. Outro computador está usando o cofre.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>O cofre não pode ser alterado agora. O cofre não pode ser acessado.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>O cofre não pode ser alterado agora. Este computador não detém a concessão do cofre.</translation>
     </message>
 </context>
 <context>

@@ -70,11 +70,11 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation>%1 включена</translation>
+        <translation>Камера %1 включена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1, возможно, всё ещё включена</translation>
+        <translation>Камера %1, возможно, ещё включена</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
@@ -99,6 +99,43 @@
     <message>
         <source>No Camera</source>
         <translation>Нет камеры</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Камера была включена для резервного копирования во время зарядки, и её не удалось снова выключить, поэтому она может разряжать аккумулятор. Переведите её выключатель питания во включённое положение и обратно.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Подключиться сейчас?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Включите камеру и держите её рядом с этим компьютером, затем подключитесь снова.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Камера больше не хранит сопряжение с этим компьютером. Удалите его в настройках Bluetooth системы, затем нажмите здесь, чтобы связать камеру снова.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Убедитесь, что PC Remote включён и камера подключилась к вашей сети Wi-Fi, или разрешите собственную сеть Wi-Fi камеры в меню «Камера».</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Этот компьютер не может хранить кэш такого размера.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удаётся создать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow подключается к Wi-Fi камеры через сетевую службу системы и запрашивает разрешение при первом подключении после запуска. Нажмите «Продолжить» в окне Brimstow, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow не получил разрешения подключиться к Wi-Fi камеры. Brimstow снова запросит его после запуска, поэтому для первого резервного копирования через Wi-Fi камеры потребуется нажать «Продолжить» на компьютере.</translation>
     </message>
 </context>
 <context>
@@ -282,10 +319,6 @@
         <translation>Предел кэша</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Включите камеру, чтобы подключиться.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Ожидание подключения камеры к вашей сети…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Камеры нет рядом</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Камера рядом, включена</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Камера рядом, выключена</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Эту камеру нужно связать снова.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Включение камеры…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Подключение к Wi-Fi камеры…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Чтение карты…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,19 +411,19 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n фото</numerusform>
-            <numerusform>%n фото</numerusform>
-            <numerusform>%n фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n видео</numerusform>
-            <numerusform>%n видео</numerusform>
-            <numerusform>%n видео</numerusform>
+            <numerusform>%Ln видео</numerusform>
+            <numerusform>%Ln видео</numerusform>
+            <numerusform>%Ln видео</numerusform>
         </translation>
     </message>
 </context>
@@ -374,6 +450,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Порядок</translation>
     </message>
     <message>
@@ -386,6 +463,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Формат</translation>
     </message>
     <message>
@@ -394,6 +472,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Синхронизация</translation>
     </message>
     <message>
@@ -458,6 +537,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Выдержка</translation>
     </message>
     <message>
@@ -562,6 +642,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Отображение</translation>
     </message>
     <message>
@@ -575,10 +656,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Рейтинг от %1</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Диафрагма</translation>
@@ -594,6 +671,14 @@
     <message>
         <source>Focal Length</source>
         <translation>Фокусное расстояние</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>Звёзд: от %Ln</numerusform>
+            <numerusform>Звёзд: от %Ln</numerusform>
+            <numerusform>Звёзд: от %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +721,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>Объектов: %L1</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 км</translation>
@@ -755,13 +836,13 @@
         <source>Add to Favorites</source>
         <translation>Добавить в избранное</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 звезда</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>Звёзд: %1</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln звезда</numerusform>
+            <numerusform>%Ln звезды</numerusform>
+            <numerusform>%Ln звёзд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1091,17 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln объект</numerusform>
+            <numerusform>%Ln объекта</numerusform>
+            <numerusform>%Ln объектов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1070,12 +1162,16 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>В ожидании: %1</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Синхронизация</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>В очереди: %n</numerusform>
+            <numerusform>В очереди: %n</numerusform>
+            <numerusform>В очереди: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1149,10 +1245,6 @@
         <translation>Brimstow нужен доступ к Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow подключается к Wi-Fi камеры через сетевую службу системы NetworkManager. «Продолжить» сейчас проверит, что система разрешает Brimstow управлять сетью и сохранять собственные подключения. Пока Brimstow открыт, резервное копирование по Wi-Fi камеры, включая копирование с выключенной камеры во время её зарядки, затем выполняется без вашего участия.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
     </message>
@@ -1171,6 +1263,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Перезапустить сейчас</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow подключается к Wi-Fi камеры через сетевую службу системы, NetworkManager. Кнопка «Продолжить» сейчас проверит, позволяет ли система Brimstow управлять сетью и сохранять собственные подключения. Пока Brimstow открыт, резервное копирование через Wi-Fi камеры, в том числе выключенной камеры во время зарядки, будет выполняться без вашего участия.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1426,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Не удаётся прочитать опознавательный файл хранилища в этой папке.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Не удалось сохранить пароль в связке ключей.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Файл не найден на удалённом ресурсе.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Эта папка относится к собственным данным Brimstow и не может содержать хранилище.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Эта папка находится внутри другого хранилища. Выберите папку того хранилища или папку за его пределами.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Неверное имя пользователя или пароль.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Сервер не ответил. Убедитесь, что он включён и находится в той же сети, что и этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Не удаётся войти на этот сервер.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Удалённый ресурс недоступен.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1360,6 +1499,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Синхронизировано: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1373,13 +1519,13 @@
         <source>Playback Position</source>
         <translation>Позиция воспроизведения</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Не удаётся воспроизвести видео.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>О программе Brimstow</translation>
@@ -1438,14 +1584,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Хранилище</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Карта</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Спутник</translation>
     </message>
     <message>
@@ -1487,55 +1636,47 @@
         <source>Actions</source>
         <translation>Действия</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Объектов: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n объект</numerusform>
+            <numerusform>%n объекта</numerusform>
+            <numerusform>%n объектов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Камера была включена для резервного копирования во время зарядки, и её не удалось снова выключить, поэтому она может разряжать аккумулятор. Переведите её выключатель питания во включённое положение и обратно.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Подключиться к ней сейчас?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Включите камеру и держите её рядом с этим компьютером, затем подключитесь снова.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Камера больше не хранит связь с этим компьютером. Выберите «Забыть» для неё в «Системные настройки» → Bluetooth, затем нажмите здесь, чтобы связать её снова.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Приложения из App Store не могут изменять настройки Wi-Fi автоматически, поэтому система спрашивает разрешение, когда Brimstow впервые после запуска подключается к Wi-Fi камеры. Нажмите «Разрешить», чтобы продолжить.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow не получил разрешения подключиться к Wi-Fi камеры. Приложения из App Store не могут изменять настройки Wi-Fi автоматически, поэтому после запуска Brimstow для первого резервного копирования по Wi-Fi камеры нужно нажать «Разрешить» на компьютере.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Убедитесь, что PC Remote включён и камера подключилась к вашей сети Wi-Fi, или разрешите собственный Wi-Fi камеры в меню «Камера».</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Метаданные %1 невозможно сохранить в файле JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Прошивка %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Сетевая папка хранилища не предоставляет список своих файлов; проверять нечего.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>Файлов: %1 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Хранилище недоступно; проверять нечего.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Прошивка %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln файл · %1</numerusform>
+            <numerusform>%Ln файла · %1</numerusform>
+            <numerusform>%Ln файлов · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1684,18 @@
     <message>
         <source>No Camera</source>
         <translation>Нет камеры</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Новая папка %1</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1754,16 @@
     <message>
         <source>Without Location</source>
         <translation>Без местоположения</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1844,21 @@
         <source>Clarity</source>
         <translation>Чёткость</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 мм (%2 мм)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1707,6 +1885,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Все имена для %1 в этой папке заняты.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Корень файловой системы не может быть хранилищем.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>В этой папке находится другое хранилище, по пути %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Вы не можете создавать файлы в этой папке.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Этот компьютер</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Новая папка %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° с. ш., %2° в. д.</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° с. ш., %2° з. д.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° ю. ш., %2° в. д.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° ю. ш., %2° з. д.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 м</translation>
     </message>
 </context>
 <context>
@@ -1739,10 +1970,251 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Остался %n объект</numerusform>
+            <numerusform>Осталось %n объекта</numerusform>
+            <numerusform>Осталось %n объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Выгрузка в облако</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Работа с хранилищем</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Всё синхронизировано</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln объект</numerusform>
+            <numerusform>%Ln объекта</numerusform>
+            <numerusform>%Ln объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>Синхронизирован %Ln объект</numerusform>
+            <numerusform>Синхронизировано %Ln объекта</numerusform>
+            <numerusform>Синхронизировано %Ln объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Остался %Ln объект · примерно %1</numerusform>
+            <numerusform>Осталось %Ln объекта · примерно %1</numerusform>
+            <numerusform>Осталось %Ln объектов · примерно %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Остался %Ln объект · меньше минуты</numerusform>
+            <numerusform>Осталось %Ln объекта · меньше минуты</numerusform>
+            <numerusform>Осталось %Ln объектов · меньше минуты</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Создание миниатюр, осталось: %Ln</numerusform>
+            <numerusform>Создание миниатюр, осталось: %Ln</numerusform>
+            <numerusform>Создание миниатюр, осталось: %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Загрузка из облака для показа</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Выгрузка в облако</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 из %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Сверка хранилища с его папкой</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Обновление индекса хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Используется на компьютере «%1». Хранилище откроется здесь, когда тот компьютер перестанет его использовать.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>«%1» не найдено</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Облако недоступно</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Пароль для облака не сохранён</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Не удалось проверить хранилище</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Недостаточно места в хранилище</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Не удаётся записать в хранилище</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>У %Ln фото нет миниатюры</numerusform>
+            <numerusform>У %Ln фото нет миниатюр</numerusform>
+            <numerusform>У %Ln фото нет миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln файл повреждён</numerusform>
+            <numerusform>%Ln файла повреждены</numerusform>
+            <numerusform>%Ln файлов повреждены</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Эти файлы по-прежнему не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправление</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Это видео невозможно воспроизвести.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Переименовать «%1»…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Отвязать «%1»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Выбрать новые фото (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Удалить %n объект из библиотеки?</numerusform>
+            <numerusform>Удалить %n объекта из библиотеки?</numerusform>
+            <numerusform>Удалить %n объектов из библиотеки?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Отвязать «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>В этом месте нет Корзины, поэтому %n файл нельзя будет восстановить после удаления.</numerusform>
+            <numerusform>В этом месте нет Корзины, поэтому %n файла нельзя будет восстановить после удаления.</numerusform>
+            <numerusform>В этом месте нет Корзины, поэтому %n файлов нельзя будет восстановить после удаления.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>Камера %1 включена</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>Камера %1, возможно, ещё включена</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Камера была включена для резервного копирования во время зарядки, и её не удалось снова выключить, поэтому она может разряжать аккумулятор. Переведите её выключатель питания во включённое положение и обратно.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Хранилище сейчас нельзя изменить. Хранилище не выбрано.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Хранилище сейчас нельзя изменить. Хранилище использует другой компьютер.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Хранилище сейчас нельзя изменить. Хранилище недоступно.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Хранилище сейчас нельзя изменить. У этого компьютера нет аренды хранилища.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameran väcktes för att säkerhetskopieras under laddning och kunde inte stängas av igen, så den kanske laddar ur batteriet. Stäng av och slå på den med strömbrytaren.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Vill du ansluta till den nu?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Slå på kameran och håll den nära den här datorn, och anslut sedan igen.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Kameran har inte längre parkopplingen med den här datorn. Ta bort den i systemets Bluetooth-inställningar och klicka sedan här för att parkoppla den igen.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst och frågar första gången det gör det efter att det har öppnats. Klicka på ”Fortsätt” i Brimstows fönster för att gå vidare.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fick inte ansluta till kamerans Wi-Fi. Brimstow frågar igen efter att det har öppnats, så vid den första säkerhetskopieringen via kamerans Wi-Fi måste du klicka på ”Fortsätt” på datorn.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Kontrollera att PC Remote är på och att kameran har anslutit till ditt Wi-Fi-nätverk, eller tillåt kamerans eget Wi-Fi i menyn ”Kamera”.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Den här cachestorleken kan den här datorn inte hålla.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Det går inte att skapa %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Cachegräns</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Klar</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Slå på kameran för att ansluta.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Väntar på att kameran ansluter till ditt nätverk…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Kameran är inte i närheten</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Kameran är i närheten, påslagen</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Kameran är i närheten, avstängd</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Den här kameran måste parkopplas igen.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Väcker kameran…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Ansluter till kamerans Wi-Fi…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Läser kortet…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n bild</numerusform>
-            <numerusform>%n bilder</numerusform>
+            <numerusform>%Ln bild</numerusform>
+            <numerusform>%Ln bilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videor</numerusform>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videor</numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Ordning</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synkronisering</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Slutare</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visning</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Betyg %1 eller högre</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Bländare</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brännvidd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln stjärna eller fler</numerusform>
+            <numerusform>%Ln stjärnor eller fler</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 objekt</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Lägg till i favoriter</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 stjärna</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 stjärnor</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln stjärna</numerusform>
+            <numerusform>%Ln stjärnor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 väntar</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synkroniserar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n väntar</numerusform>
+            <numerusform>%n väntar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow behöver åtkomst till Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst, NetworkManager. ”Fortsätt” kontrollerar nu att systemet låter Brimstow styra nätverket och behålla sina egna anslutningar. Medan Brimstow är öppet körs sedan säkerhetskopiering via kamerans Wi-Fi, även säkerhetskopiering av en avstängd kamera medan den laddas, utan att du behöver göra något.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortsätt</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Starta om nu</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst, NetworkManager. ”Fortsätt” kontrollerar nu om systemet låter Brimstow styra nätverket och behålla sina egna anslutningar. Så länge Brimstow är öppet körs säkerhetskopieringar via kamerans Wi-Fi, även säkerhetskopiering av en avstängd kamera under laddning, sedan utan dig.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Åtgärden kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Arkivets identifieringsfil i den här mappen kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Lösenordet kunde inte sparas i nyckelringen.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Filen hittades inte på fjärrlagringen.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Den här mappen är en del av Brimstows egna data och kan inte innehålla ett arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Den här mappen ligger i ett annat arkiv. Välj det arkivets mapp, eller en mapp utanför det.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Användarnamnet eller lösenordet är fel.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Servern svarade inte. Kontrollera att den är påslagen och på samma nätverk som den här datorn.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Det går inte att logga in på den här servern.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Det går inte att nå fjärrlagringen.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>%1 synkroniserad</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Uppspelningsposition</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Videon kan inte spelas upp.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Om Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Karta</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellit</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Åtgärder</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 objekt</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n objekt</numerusform>
+            <numerusform>%n objekt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Kameran väcktes för att säkerhetskopieras under laddning och kunde inte stängas av igen, så den kan ladda ur sitt batteri. Slå på och av dess strömbrytare.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Ansluta till den nu?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Slå på kameran och håll den nära den här datorn, och anslut sedan igen.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Kameran har inte längre den här datorns parkoppling. Välj ”Glöm” för den i Systeminställningar → Bluetooth och klicka sedan här för att parkoppla den igen.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Appar från App Store kan inte ändra Wi-Fi-inställningar automatiskt, så systemet frågar första gången Brimstow ansluter till kamerans Wi-Fi efter att den öppnats. Klicka på ”Tillåt” för att fortsätta.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fick inte ansluta till kamerans Wi-Fi. Appar från App Store kan inte ändra Wi-Fi-inställningar automatiskt, så efter att Brimstow öppnats kräver den första säkerhetskopieringen via kamerans Wi-Fi att du klickar på ”Tillåt” vid datorn.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Kontrollera att PC Remote är på och att kameran har anslutit till ditt Wi-Fi-nätverk, eller tillåt kamerans eget Wi-Fi i menyn ”Kamera”.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Metadata för %1 kan inte behållas i JPEG-filen.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Arkivets delade mapp ger ingen lista över sina filer; det finns inget att kontrollera.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 filer · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Arkivet har inte nåtts; det finns inget att kontrollera.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Firmware %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln fil · %1</numerusform>
+            <numerusform>%Ln filer · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mapp %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Utan plats</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Klarhet</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Alla namn för %1 är upptagna i mappen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Filsystemets rot kan inte vara ett arkiv.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>Den här mappen innehåller ett annat arkiv, i %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Du kan inte skapa filer i den här mappen.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Ny mapp %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° N, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° N, %2° V</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° S, %2° O</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° S, %2° V</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>%n objekt kvar</numerusform>
+            <numerusform>%n objekt kvar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Laddar upp till molnet</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Arbetar med arkivet</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Uppdaterad</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausad</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synkroniserar</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>%Ln objekt synkroniserat</numerusform>
+            <numerusform>%Ln objekt synkroniserade</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>%Ln objekt kvar · cirka %1</numerusform>
+            <numerusform>%Ln objekt kvar · cirka %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>%Ln objekt kvar · mindre än en minut</numerusform>
+            <numerusform>%Ln objekt kvar · mindre än en minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 tim</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 tim %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Skapar miniatyrer, %Ln kvar</numerusform>
+            <numerusform>Skapar miniatyrer, %Ln kvar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Hämtar från molnet för att visa det</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Laddar upp till molnet</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Kontrollerar arkivet mot dess mapp</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Uppdaterar arkivets index</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Används på ”%1”. Arkivet öppnas här när den datorn slutar använda det.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>”%1” hittades inte</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Det går inte att nå molnet</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Inget lösenord är sparat för molnet</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Arkivet kunde inte kontrolleras</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Inte tillräckligt med utrymme i arkivet</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Det går inte att skriva till arkivet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln bild saknar miniatyrer</numerusform>
+            <numerusform>%Ln bilder saknar miniatyrer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln fil är skadad</numerusform>
+            <numerusform>%Ln filer är skadade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>De här filerna kan fortfarande inte läsas.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparera</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Videon kan inte spelas upp.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Byt namn på ”%1”…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Ta bort parkoppling av ”%1”…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Markera nya bilder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Vill du radera %n objekt från biblioteket?</numerusform>
+            <numerusform>Vill du radera %n objekt från biblioteket?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Vill du ta bort parkopplingen av ”%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>Den här platsen har ingen papperskorg, så %n fil kan inte återställas efter radering.</numerusform>
+            <numerusform>Den här platsen har ingen papperskorg, så %n filer kan inte återställas efter radering.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 är påslagen</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 kan fortfarande vara påslagen</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Kameran väcktes för att säkerhetskopieras under laddning och kunde inte stängas av igen, så den kanske laddar ur batteriet. Stäng av och slå på den med strömbrytaren.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Arkivet kan inte ändras just nu. Inget arkiv är valt.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Arkivet kan inte ändras just nu. En annan dator använder arkivet.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Arkivet kan inte ändras just nu. Arkivet kan inte nås.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Arkivet kan inte ändras just nu. Den här datorn har inte nyttjanderätten till arkivet.</translation>
     </message>
 </context>
 <context>

@@ -70,11 +70,11 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation>%1 увімкнено</translation>
+        <translation>Камера %1 увімкнена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1, можливо, досі ввімкнено</translation>
+        <translation>Камера %1, можливо, досі ввімкнена</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
@@ -99,6 +99,43 @@
     <message>
         <source>No Camera</source>
         <translation>Немає камери</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Камеру було ввімкнено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Переведіть її вимикач живлення у ввімкнене положення і назад.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>Під’єднатися зараз?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>Увімкніть камеру й тримайте її поруч із цим комп’ютером, потім під’єднайтеся знову.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>Камера більше не зберігає сполучення з цим комп’ютером. Вилучіть його в налаштуваннях Bluetooth системи, потім натисніть тут, щоб сполучити камеру знову.</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>Переконайтеся, що PC Remote увімкнено і камера під’єдналася до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>Цей комп’ютер не може зберігати кеш такого розміру.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдається створити %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи й запитує дозвіл під час першого під’єднання після запуску. Натисніть «Продовжити» у вікні Brimstow, щоб продовжити.</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow не отримав дозволу під’єднатися до Wi-Fi камери. Brimstow знову запитає після запуску, тому для першого резервного копіювання через Wi-Fi камери тоді потрібно буде натиснути «Продовжити» на комп’ютері.</translation>
     </message>
 </context>
 <context>
@@ -282,10 +319,6 @@
         <translation>Обмеження кешу</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>Увімкніть камеру, щоб під’єднатися.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>Очікування, поки камера під’єднається до вашої мережі…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>Камери немає поруч</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>Камера поруч, увімкнена</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>Камера поруч, вимкнена</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>Цю камеру потрібно сполучити знову.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Під’єднано</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>Пробудження камери…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>Під’єднання до Wi-Fi камери…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>Читання картки…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,19 +411,19 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n фото</numerusform>
-            <numerusform>%n фото</numerusform>
-            <numerusform>%n фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n відео</numerusform>
-            <numerusform>%n відео</numerusform>
-            <numerusform>%n відео</numerusform>
+            <numerusform>%Ln відео</numerusform>
+            <numerusform>%Ln відео</numerusform>
+            <numerusform>%Ln відео</numerusform>
         </translation>
     </message>
 </context>
@@ -374,6 +450,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Порядок</translation>
     </message>
     <message>
@@ -386,6 +463,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Формат</translation>
     </message>
     <message>
@@ -394,6 +472,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Синхронізація</translation>
     </message>
     <message>
@@ -458,6 +537,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Витримка</translation>
     </message>
     <message>
@@ -562,6 +642,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Відображення</translation>
     </message>
     <message>
@@ -575,10 +656,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Зірок: від %1</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Діафрагма</translation>
@@ -594,6 +671,14 @@
     <message>
         <source>Focal Length</source>
         <translation>Фокусна відстань</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>Зірок: від %Ln</numerusform>
+            <numerusform>Зірок: від %Ln</numerusform>
+            <numerusform>Зірок: від %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +721,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>Об’єктів: %L1</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 км</translation>
@@ -755,13 +836,13 @@
         <source>Add to Favorites</source>
         <translation>Додати до обраного</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 зірка</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>Зірок: %1</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln зірка</numerusform>
+            <numerusform>%Ln зірки</numerusform>
+            <numerusform>%Ln зірок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1091,17 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln об’єкт</numerusform>
+            <numerusform>%Ln об’єкти</numerusform>
+            <numerusform>%Ln об’єктів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1070,12 +1162,16 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>В черзі: %1</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Синхронізація</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>В черзі: %n</numerusform>
+            <numerusform>В черзі: %n</numerusform>
+            <numerusform>В черзі: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1149,10 +1245,6 @@
         <translation>Brimstow потребує доступу до Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи, NetworkManager. «Продовжити» зараз перевірить, чи дозволяє система Brimstow керувати мережею та зберігати власні з’єднання. Після цього, поки Brimstow відкрито, резервне копіювання через Wi-Fi камери, зокрема вимкненої камери під час її заряджання, виконується без вашої участі.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
     </message>
@@ -1171,6 +1263,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Перезапустити зараз</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи, NetworkManager. Кнопка «Продовжити» зараз перевірить, чи дозволяє система Brimstow керувати мережею та зберігати власні під’єднання. Поки Brimstow відкрито, резервне копіювання через Wi-Fi камери, зокрема вимкненої камери під час заряджання, виконуватиметься без вашої участі.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1426,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не вдалося завершити операцію.</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>Не вдається прочитати ідентифікаційний файл сховища в цій теці.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>Не вдалося зберегти пароль у в’язці ключів.</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>Файл не знайдено на віддаленому ресурсі.</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>Ця тека належить до власних даних Brimstow і не може містити сховище.</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>Ця тека розташована всередині іншого сховища. Виберіть теку того сховища або теку поза ним.</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>Неправильне ім’я користувача або пароль.</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>Сервер не відповів. Переконайтеся, що його ввімкнено і він у тій самій мережі, що й цей комп’ютер.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>Не вдається ввійти на цей сервер.</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>Віддалений ресурс недоступний.</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1360,6 +1499,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Синхронізовано: %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1373,13 +1519,13 @@
         <source>Playback Position</source>
         <translation>Позиція відтворення</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>Не вдається відтворити відео.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Про Brimstow</translation>
@@ -1438,14 +1584,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Сховище</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Мапа</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Супутник</translation>
     </message>
     <message>
@@ -1487,55 +1636,47 @@
         <source>Actions</source>
         <translation>Дії</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Об’єктів: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n об’єкт</numerusform>
+            <numerusform>%n об’єкти</numerusform>
+            <numerusform>%n об’єктів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Камеру було розбуджено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Увімкніть і вимкніть її перемикач живлення.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Під’єднатися до неї зараз?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Увімкніть камеру й тримайте її поблизу цього комп’ютера, а потім під’єднайтеся знову.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Камера більше не має сполучення з цим комп’ютером. Виберіть «Забути» для неї в налаштуваннях системи → Bluetooth, а потім натисніть тут, щоб сполучити її знову.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Програми з App Store не можуть автоматично змінювати налаштування Wi-Fi, тому система запитує дозвіл, коли Brimstow уперше після відкриття під’єднується до Wi-Fi камери. Натисніть «Дозволити», щоб продовжити.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow не дозволено під’єднатися до Wi-Fi камери. Програми з App Store не можуть автоматично змінювати налаштування Wi-Fi, тому після відкриття Brimstow для першого резервного копіювання через Wi-Fi камери потрібно натиснути «Дозволити» на комп’ютері.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Перевірте, чи ввімкнено PC Remote і чи під’єдналася камера до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Метадані %1 не можна зберегти у файлі JPEG.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Мікропрограма %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>Мережева папка сховища не надає списку своїх файлів; перевіряти нічого.</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>Файлів: %1 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>Сховище недоступне; перевіряти нічого.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · Мікропрограма %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln файл · %1</numerusform>
+            <numerusform>%Ln файли · %1</numerusform>
+            <numerusform>%Ln файлів · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1684,18 @@
     <message>
         <source>No Camera</source>
         <translation>Немає камери</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>Нова тека</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Нова тека %1</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1754,16 @@
     <message>
         <source>Without Location</source>
         <translation>Без розташування</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1844,21 @@
         <source>Clarity</source>
         <translation>Чіткість</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 мм (%2 мм)</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1707,6 +1885,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Усі назви для %1 у цій теці вже зайняті.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>Корінь файлової системи не може бути сховищем.</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>У цій теці є інше сховище, за шляхом %1.</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>Ви не можете створювати файли в цій теці.</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>Цей комп’ютер</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Нова тека</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>Нова тека %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>%1° пн. ш., %2° сх. д.</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>%1° пн. ш., %2° зх. д.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>%1° пд. ш., %2° сх. д.</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>%1° пд. ш., %2° зх. д.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 м</translation>
     </message>
 </context>
 <context>
@@ -1739,10 +1970,251 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>Залишився %n об’єкт</numerusform>
+            <numerusform>Залишилося %n об’єкти</numerusform>
+            <numerusform>Залишилося %n об’єктів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Вивантаження в хмару</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>Робота зі сховищем</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>Усе синхронізовано</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Призупинено</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Синхронізація</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln об’єкт</numerusform>
+            <numerusform>%Ln об’єкти</numerusform>
+            <numerusform>%Ln об’єктів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>Синхронізовано %Ln об’єкт</numerusform>
+            <numerusform>Синхронізовано %Ln об’єкти</numerusform>
+            <numerusform>Синхронізовано %Ln об’єктів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>Залишився %Ln об’єкт · приблизно %1</numerusform>
+            <numerusform>Залишилося %Ln об’єкти · приблизно %1</numerusform>
+            <numerusform>Залишилося %Ln об’єктів · приблизно %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>Залишився %Ln об’єкт · менше хвилини</numerusform>
+            <numerusform>Залишилося %Ln об’єкти · менше хвилини</numerusform>
+            <numerusform>Залишилося %Ln об’єктів · менше хвилини</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 хв</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 год</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>Завантаження з хмари для показу</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>Вивантаження в хмару</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2 з %3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>Звіряння сховища з його текою</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>Оновлення індексу сховища</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>Використовується на комп’ютері «%1». Сховище відкриється тут, коли той комп’ютер перестане його використовувати.</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>«%1» не знайдено</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>Хмара недоступна</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>Пароль для хмари не збережено</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>Не вдалося перевірити сховище</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>Недостатньо місця у сховищі</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>Не вдається записати у сховище</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln фото без мініатюри</numerusform>
+            <numerusform>%Ln фото без мініатюр</numerusform>
+            <numerusform>%Ln фото без мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln файл пошкоджено</numerusform>
+            <numerusform>%Ln файли пошкоджено</numerusform>
+            <numerusform>%Ln файлів пошкоджено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>Ці файли досі не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Виправлення</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Відео неможливо відтворити.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Перейменувати «%1»…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>Скасувати сполучення з «%1»…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>Вибрати нові фото (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>Видалити %n об’єкт з бібліотеки?</numerusform>
+            <numerusform>Видалити %n об’єкти з бібліотеки?</numerusform>
+            <numerusform>Видалити %n об’єктів з бібліотеки?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>Скасувати сполучення з «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>У цьому місці немає Смітника, тому %n файл не можна буде відновити після видалення.</numerusform>
+            <numerusform>У цьому місці немає Смітника, тому %n файли не можна буде відновити після видалення.</numerusform>
+            <numerusform>У цьому місці немає Смітника, тому %n файлів не можна буде відновити після видалення.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>Камера %1 увімкнена</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>Камера %1, можливо, досі ввімкнена</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>Камеру було ввімкнено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Переведіть її вимикач живлення у ввімкнене положення і назад.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>Сховище зараз не можна змінити. Сховище не вибрано.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>Сховище зараз не можна змінити. Сховище використовує інший комп’ютер.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>Сховище зараз не можна змінити. Сховище недоступне.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>Сховище зараз не можна змінити. Цей комп’ютер не має оренди сховища.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>无相机</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>为在充电时进行备份，相机已被唤醒，但无法再次关闭，因此可能正在消耗电池电量。请将相机的电源开关打开后再关闭。</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>现在连接吗？</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>请打开相机电源并将其放在这台电脑附近，然后重新连接。</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>相机上已不再有这台电脑的配对信息。请在系统的 Bluetooth 设置中将其移除，然后点击此处重新配对。</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>请检查 PC Remote 是否已开启，以及相机是否已加入你的 Wi-Fi 网络；或者在“相机”菜单中允许使用相机自身的 Wi-Fi。</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>这台电脑无法保留这个大小的缓存。</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>无法创建 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow 通过系统的网络服务加入相机的 Wi-Fi，并在每次打开后首次加入时询问你。在 Brimstow 的窗口中点击“继续”以继续。</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow 未获准加入相机的 Wi-Fi。Brimstow 在打开后会再次询问，因此之后首次通过相机的 Wi-Fi 备份时，需要你在电脑上点击“继续”。</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>缓存上限</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>打开相机电源以连接。</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>正在等待相机加入你的网络…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>相机不在附近</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>相机在附近，已开启</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>相机在附近，已关闭</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>此相机需要重新配对。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>正在唤醒相机…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>正在加入相机 Wi-Fi…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>正在读取存储卡…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,15 +411,15 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n 张照片</numerusform>
+            <numerusform>%Ln 张照片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n 个视频</numerusform>
+            <numerusform>%Ln 个视频</numerusform>
         </translation>
     </message>
 </context>
@@ -370,6 +446,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>顺序</translation>
     </message>
     <message>
@@ -382,6 +459,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>格式</translation>
     </message>
     <message>
@@ -390,6 +468,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>同步</translation>
     </message>
     <message>
@@ -454,6 +533,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>快门</translation>
     </message>
     <message>
@@ -558,6 +638,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>显示选项</translation>
     </message>
     <message>
@@ -571,10 +652,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 星及以上</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>光圈</translation>
@@ -590,6 +667,12 @@
     <message>
         <source>Focal Length</source>
         <translation>焦距</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln 星及以上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,10 +715,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 项</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 公里</translation>
@@ -751,13 +830,11 @@
         <source>Add to Favorites</source>
         <translation>添加到收藏</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 星</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 星</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln 星</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1083,15 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1066,12 +1152,14 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 个等待中</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>正在同步</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n 项等待中</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1145,10 +1233,6 @@
         <translation>Brimstow 需要访问 Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow 通过系统的网络服务 NetworkManager 加入相机的 Wi-Fi。点击“继续”将立即检查系统是否允许 Brimstow 控制网络并保留其自己的连接。之后只要 Brimstow 保持打开，通过相机 Wi-Fi 进行的备份（包括在已关机的相机充电时对其进行备份）都将自动运行，无需你操作。</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
@@ -1167,6 +1251,10 @@
     <message>
         <source>Restart Now</source>
         <translation>立即重新启动</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow 通过系统的网络服务 NetworkManager 加入相机的 Wi-Fi。点击“继续”会立即检查系统是否允许 Brimstow 控制网络并保留自己的连接。之后，只要 Brimstow 保持打开，通过相机 Wi-Fi 的备份（包括在充电时备份已关机的相机）就会自动进行，无需你操作。</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1414,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>无法完成此操作。</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>无法读取此文件夹中保管库的标识文件。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>无法将密码保存到密钥环中。</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>在远程位置上找不到该文件。</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>此文件夹属于 Brimstow 自身的数据，不能存放保管库。</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>此文件夹位于另一个保管库内。请选择那个保管库的文件夹，或它之外的文件夹。</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>用户名或密码不正确。</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>服务器没有响应。请确保它已开启，并且与这台电脑在同一网络中。</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>无法登录此服务器。</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>无法访问远程位置。</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1356,6 +1487,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>已同步 %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1369,13 +1507,13 @@
         <source>Playback Position</source>
         <translation>播放位置</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>无法播放此视频。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>关于 Brimstow</translation>
@@ -1434,14 +1572,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>保管库</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>地图</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>卫星</translation>
     </message>
     <message>
@@ -1483,55 +1624,43 @@
         <source>Actions</source>
         <translation>操作</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 项</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 项</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>为在充电时进行备份，相机已被唤醒，但无法再次关闭，因此可能正在消耗电池电量。请将相机的电源开关打开后再关闭。</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>现在连接吗？</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>请打开相机电源并将其放在这台电脑附近，然后重新连接。</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>相机中已没有这台电脑的配对信息。请在系统设置 → Bluetooth 中对其选择“忘记”，然后点击此处重新配对。</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>来自 App Store 的应用无法自动更改 Wi-Fi 设置，因此在 Brimstow 打开后首次加入相机的 Wi-Fi 时，系统会进行询问。点击“允许”以继续。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow 未被允许加入相机的 Wi-Fi。来自 App Store 的应用无法自动更改 Wi-Fi 设置，因此在 Brimstow 打开后，首次通过相机的 Wi-Fi 备份时需要你在电脑上点击“允许”。</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>请检查 PC Remote 是否已开启，以及相机是否已加入你的 Wi-Fi 网络；或者在“相机”菜单中允许使用相机自身的 Wi-Fi。</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>%1 的元数据无法保留在 JPEG 文件中。</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>固件 %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>保管库的共享文件夹不提供其文件列表，无需检查。</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 个文件 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>尚未访问到保管库，无需检查。</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · 固件 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln 个文件 · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1668,18 @@
     <message>
         <source>No Camera</source>
         <translation>无相机</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1738,16 @@
     <message>
         <source>Without Location</source>
         <translation>无位置信息</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1828,21 @@
         <source>Clarity</source>
         <translation>清晰度</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm（%2 mm）</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1703,6 +1869,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>%1 的所有名称在该文件夹中均已被占用。</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>文件系统的顶层不能作为保管库。</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>此文件夹包含另一个保管库，位于 %1。</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>你无法在此文件夹中创建文件。</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>这台电脑</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>北纬 %1°，东经 %2°</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>北纬 %1°，西经 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>南纬 %1°，东经 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>南纬 %1°，西经 %2°</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 米</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1954,231 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>剩余 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>正在上传到云端</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>正在处理保管库</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>正在同步</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>已同步 %Ln 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>剩余 %Ln 项 · 约 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>剩余 %Ln 项 · 不到一分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>正在生成缩略图，剩余 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>正在从云端下载以便显示</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>正在上传到云端</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>正在将保管库与其文件夹进行核对</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>正在更新保管库的索引</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>正在“%1”上使用。当那台电脑停止使用后，保管库将在此处打开。</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>找不到“%1”</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>无法访问云端</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>未保存云端的密码</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>无法检查保管库</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>保管库空间不足</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>无法写入保管库</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln 张照片没有缩略图</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln 个文件已损坏</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>这些文件仍然无法读取。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>无法播放此视频。</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>重命名“%1”…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>取消配对“%1”…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>选择新照片（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>要从图库中删除 %n 项吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>要取消配对“%1”吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>此位置没有回收站，因此 %n 个文件删除后将无法恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 已开启</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 可能仍处于开启状态</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>为在充电时进行备份，相机已被唤醒，但无法再次关闭，因此可能正在消耗电池电量。请将相机的电源开关打开后再关闭。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>目前无法更改保管库。未选择保管库。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>目前无法更改保管库。另一台电脑正在使用该保管库。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>目前无法更改保管库。无法访问保管库。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>目前无法更改保管库。这台电脑未持有保管库的租约。</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>沒有相機</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>為了在充電時進行備份，相機已被喚醒，但無法再次關閉，因此可能正在耗用電池電力。請將相機的電源開關開啟後再關閉。</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation>現在要連接嗎？</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation>請開啟相機電源並將其放在這部電腦附近，然後重新連接。</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation>相機上已不再有這部電腦的配對資料。請在系統的 Bluetooth 設定中將其移除，然後按一下這裡重新配對。</translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation>請檢查 PC Remote 是否已開啟，以及相機是否已加入您的 Wi-Fi 網絡；或在「相機」選單中允許使用相機本身的 Wi-Fi。</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation>這部電腦無法保留這個大小的快取。</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>無法建立 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation>Brimstow 透過系統的網絡服務加入相機的 Wi-Fi，並在每次開啟後首次加入時詢問您。在 Brimstow 的視窗中按一下「繼續」以繼續。</translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow 未獲准加入相機的 Wi-Fi。Brimstow 在開啟後會再次詢問，因此之後首次透過相機的 Wi-Fi 備份時，需要您在電腦上按一下「繼續」。</translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>快取上限</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation>開啟相機電源以連接。</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation>正在等待相機加入您的網絡…</translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation>相機不在附近</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation>相機在附近，已開啟</translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation>相機在附近，已關閉</translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation>此相機需要重新配對。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連接</translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation>正在喚醒相機…</translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation>正在加入相機 Wi-Fi…</translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation>正在讀取記憶卡…</translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,15 +411,15 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
+        <source>%Ln photos</source>
         <translation>
-            <numerusform>%n 張相片</numerusform>
+            <numerusform>%Ln 張相片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
+        <source>%Ln videos</source>
         <translation>
-            <numerusform>%n 部影片</numerusform>
+            <numerusform>%Ln 部影片</numerusform>
         </translation>
     </message>
 </context>
@@ -370,6 +446,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>順序</translation>
     </message>
     <message>
@@ -382,6 +459,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>格式</translation>
     </message>
     <message>
@@ -390,6 +468,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>同步</translation>
     </message>
     <message>
@@ -454,6 +533,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>快門</translation>
     </message>
     <message>
@@ -558,6 +638,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>顯示選項</translation>
     </message>
     <message>
@@ -571,10 +652,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>%1 星以上</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>光圈</translation>
@@ -590,6 +667,12 @@
     <message>
         <source>Focal Length</source>
         <translation>焦距</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation>
+            <numerusform>%Ln 星以上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,10 +715,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 個項目</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 公里</translation>
@@ -751,13 +830,11 @@
         <source>Add to Favorites</source>
         <translation>加入收藏</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 星</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 星</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation>
+            <numerusform>%Ln 星</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1083,15 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln 個項目</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1066,12 +1152,14 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 個等待中</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>正在同步</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n 個項目等待中</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1145,10 +1233,6 @@
         <translation>Brimstow 需要存取 Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow 透過系統的網絡服務 NetworkManager 加入相機的 Wi-Fi。按一下「繼續」會立即檢查系統是否允許 Brimstow 控制網絡並保留其自己的連接。之後只要 Brimstow 保持開啟，透過相機 Wi-Fi 進行的備份（包括在已關機的相機充電時為其備份）都會自動執行，不需要您操作。</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>繼續</translation>
     </message>
@@ -1167,6 +1251,10 @@
     <message>
         <source>Restart Now</source>
         <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation>Brimstow 透過系統的網絡服務 NetworkManager 加入相機的 Wi-Fi。按一下「繼續」會立即檢查系統是否允許 Brimstow 控制網絡並保留自己的連接。之後，只要 Brimstow 保持開啟，透過相機 Wi-Fi 的備份（包括在充電時備份已關機的相機）就會自動進行，無需您操作。</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1414,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>無法完成此操作。</translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation>無法讀取此資料夾中保管庫的識別檔案。</translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation>無法將密碼儲存到金鑰圈中。</translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation>在遠端位置上找不到該檔案。</translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation>此資料夾屬於 Brimstow 本身的資料，不能存放保管庫。</translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation>此資料夾位於另一個保管庫內。請選擇那個保管庫的資料夾，或它之外的資料夾。</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>使用者名稱或密碼不正確。</translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation>伺服器沒有回應。請確定它已開啟，並且與這部電腦位於同一網絡。</translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation>無法登入此伺服器。</translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation>無法存取遠端位置。</translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1356,6 +1487,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>已同步 %1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1369,13 +1507,13 @@
         <source>Playback Position</source>
         <translation>播放位置</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation>無法播放此影片。</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>關於 Brimstow</translation>
@@ -1434,14 +1572,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>保管庫</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>地圖</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>衛星</translation>
     </message>
     <message>
@@ -1483,55 +1624,43 @@
         <source>Actions</source>
         <translation>動作</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 個項目</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>為了在充電時進行備份，相機已被喚醒，但無法再次關閉，因此可能正在耗用電池電力。請將相機的電源開關開啟後再關閉。</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>現在要連接嗎？</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>請開啟相機電源並將其放在這部電腦附近，然後重新連接。</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>相機中已沒有這部電腦的配對資訊。請在系統設定 → Bluetooth 中對其選擇「忘記」，然後按一下這裡重新配對。</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>來自 App Store 的 App 無法自動更改 Wi-Fi 設定，因此在 Brimstow 開啟後首次加入相機的 Wi-Fi 時，系統會詢問您。按一下「允許」以繼續。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow 未獲允許加入相機的 Wi-Fi。來自 App Store 的 App 無法自動更改 Wi-Fi 設定，因此在 Brimstow 開啟後，首次透過相機的 Wi-Fi 備份時需要您在電腦上按一下「允許」。</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>請檢查 PC Remote 是否已開啟，以及相機是否已加入您的 Wi-Fi 網絡；或在「相機」選單中允許使用相機本身的 Wi-Fi。</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>%1 的元數據無法保留在 JPEG 檔案中。</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>固件 %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation>保管庫的共享資料夾不提供其檔案列表，無需檢查。</translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 個檔案 · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation>尚未存取到保管庫，無需檢查。</translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation>%1 · 固件 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation>
+            <numerusform>%Ln 個檔案 · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1668,18 @@
     <message>
         <source>No Camera</source>
         <translation>沒有相機</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新增資料夾 %1</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1738,16 @@
     <message>
         <source>Without Location</source>
         <translation>無位置資訊</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1828,21 @@
         <source>Clarity</source>
         <translation>清晰度</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation>%1 mm（%2 mm）</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation>%1 EV</translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1703,6 +1869,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>%1 的所有名稱在該資料夾中均已被使用。</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation>檔案系統的最上層不能作為保管庫。</translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation>此資料夾包含另一個保管庫，位於 %1。</translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation>您無法在此資料夾中建立檔案。</translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation>這部電腦</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation>新增資料夾 %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation>北緯 %1°，東經 %2°</translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation>北緯 %1°，西經 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation>南緯 %1°，東經 %2°</translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation>南緯 %1°，西經 %2°</translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation>%1 · %2 米</translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1954,231 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation>
+            <numerusform>剩餘 %n 個項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>正在上傳到雲端</translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation>正在處理保管庫</translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation>已是最新狀態</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>正在同步</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation>%1/秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation>
+            <numerusform>%Ln 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation>
+            <numerusform>已同步 %Ln 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation>
+            <numerusform>剩餘 %Ln 個項目 · 約 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation>
+            <numerusform>剩餘 %Ln 個項目 · 不到一分鐘</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation>%1 小時</translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation>%1 小時 %2 分鐘</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation>
+            <numerusform>正在製作縮圖，剩餘 %Ln 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation>正在從雲端下載以便顯示</translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation>正在上傳到雲端</translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation>正在將保管庫與其資料夾進行核對</translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation>正在更新保管庫的索引</translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation>正在「%1」上使用。當那部電腦停止使用後，保管庫將在此處開啟。</translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation>找不到「%1」</translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation>無法存取雲端</translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation>未儲存雲端的密碼</translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation>無法檢查保管庫</translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation>保管庫空間不足</translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation>無法寫入保管庫</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation>
+            <numerusform>%Ln 張相片沒有縮圖</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation>
+            <numerusform>%Ln 個檔案已損壞</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation>這些檔案仍然無法讀取。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>無法播放此影片。</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>重新命名「%1」…</translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation>取消配對「%1」…</translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation>選取新相片（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation>
+            <numerusform>要從圖庫中刪除 %n 個項目嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation>要取消配對「%1」嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation>
+            <numerusform>此位置沒有垃圾桶，因此 %n 個檔案刪除後將無法復原。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation>%1 已開啟</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation>%1 可能仍處於開啟狀態</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation>為了在充電時進行備份，相機已被喚醒，但無法再次關閉，因此可能正在耗用電池電力。請將相機的電源開關開啟後再關閉。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation>目前無法變更保管庫。未選擇保管庫。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation>目前無法變更保管庫。另一部電腦正在使用該保管庫。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation>目前無法變更保管庫。無法存取保管庫。</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation>目前無法變更保管庫。這部電腦未持有保管庫的租約。</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ Item {
 
         anchors.centerIn: parent
         // own text: a fixed tag
-        text: "5G"
+        text: "5G" // not translated: the Wi-Fi band's name
         textFormat: Text.PlainText
         font.pixelSize: 9
         font.bold: true

@@ -97,17 +97,18 @@ QString CameraBlock::description() const
     if (!record)
         return {};
     const std::optional<kit::CameraModel> known = kit::CameraCatalog::model(record->name);
-    QString text = known ? known->name : record->name;
+    const QString name = known ? known->name : record->name;
     if (active() && m_model->state().info)
-        text += QStringLiteral(" · ") + tr("Firmware %1").arg(m_model->state().info->firmware);
-    return text;
+        //: the camera's model name, then its firmware version
+        return tr("%1 · Firmware %2").arg(name, m_model->state().info->firmware);
+    return name;
 }
 
 QString CameraBlock::cardText() const
 {
     if (!active() || m_model->cardFiles() < 1)
         return {};
-    return tr("%1 files · %2").arg(m_model->cardFiles()).arg(byteCountText(m_model->cardBytes()));
+    return tr("%Ln files · %1", nullptr, m_model->cardFiles()).arg(byteCountText(m_model->cardBytes()));
 }
 
 bool CameraBlock::hasBattery() const

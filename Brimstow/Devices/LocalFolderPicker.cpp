@@ -8,7 +8,6 @@
 #include "BrimstowKit/Platform/ComputerName.h"
 #include "BrimstowKit/Vault/Vault.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,11 +24,6 @@
 namespace app {
 
 namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("LocalFolderPicker", english);
-}
 
 // Texts compare as the same characters, whichever way their accents are composed.
 bool sameText(const QString& a, const QString& b)
@@ -132,7 +126,7 @@ constexpr int vaultSearchCount = 200;
 QString refusalOf(const QString& id, const QString& manifest)
 {
     if (id == QStringLiteral("/"))
-        return text("The top of the file system cannot be a vault.");
+        return LocalFolderPicker::tr("The top of the file system cannot be a vault.");
     if (!manifest.isEmpty())
         return manifest;
     try {
@@ -141,9 +135,9 @@ QString refusalOf(const QString& id, const QString& manifest)
         return error.message();
     }
     if (const std::optional<QString> inner = kit::Vault::vaultBelow(id, vaultSearchDepth, vaultSearchCount))
-        return text("This folder holds another vault, at %1.").arg(*inner);
+        return LocalFolderPicker::tr("This folder holds another vault, at %1.").arg(*inner);
     if (::access(QFile::encodeName(id).constData(), W_OK) != 0)
-        return text("You cannot create files in this folder.");
+        return LocalFolderPicker::tr("You cannot create files in this folder.");
     return {};
 }
 
@@ -201,7 +195,7 @@ std::optional<FolderEntry> localPlaceOf(const QString& target)
 
 } // namespace
 
-LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(text("This Computer"))
+LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(tr("This Computer"))
 {
 }
 
@@ -435,12 +429,12 @@ void LocalFolderPicker::newFolder()
 {
     if (m_path.isEmpty())
         return;
-    const QString base = text("New Folder");
-    QString name = base;
+    QString name = tr("New Folder");
     for (int counter = 2;
          std::any_of(m_items.cbegin(), m_items.cend(), [&name](const FolderEntry& item) { return item.name == name; });
          ++counter)
-        name = base + QLatin1Char(' ') + QString::number(counter);
+        //: the name of a new folder when "New Folder" is taken; the number stays in plain digits
+        name = tr("New Folder %1").arg(counter);
     kit::spawn(made, QPointer<LocalFolderPicker>(this), m_path.last().id, name);
 }
 

@@ -93,9 +93,9 @@ QString DateLabel::countsText(int photos, int videos)
 {
     QStringList parts;
     if (photos > 0)
-        parts.append(QCoreApplication::translate("DateLabel", "%n photos", nullptr, photos));
+        parts.append(QCoreApplication::translate("DateLabel", "%Ln photos", nullptr, photos));
     if (videos > 0)
-        parts.append(QCoreApplication::translate("DateLabel", "%n videos", nullptr, videos));
+        parts.append(QCoreApplication::translate("DateLabel", "%Ln videos", nullptr, videos));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 

@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/DisplayPanel.h"
 
 #include "Brimstow/Gallery/DateLabel.h"
+#include "Brimstow/Gallery/ExposureParameter.h"
 #include "Brimstow/Gallery/FilterConditions.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/GmtCalendar.h"
@@ -62,31 +63,27 @@ std::optional<T> valueOf(const Names<T, N>& names, const QString& name)
     return std::nullopt;
 }
 
-struct ParameterFields {
-    QList<ShotStats::ValueCount> ShotStats::*stats;
-    std::map<double, int> Facets::*facets;
-    std::optional<Filter::Range> Filter::*range;
-    FilterConditions::Format format;
-};
+// The parameters as the views number them.
+static_assert(exposureParameters[DisplayPanel::Aperture].range == &Filter::aperture
+              && exposureParameters[DisplayPanel::Exposure].range == &Filter::exposure
+              && exposureParameters[DisplayPanel::Iso].range == &Filter::iso
+              && exposureParameters[DisplayPanel::Focal].range == &Filter::focal);
 
-constexpr std::array<ParameterFields, 4> parameterFields {{
-    {&ShotStats::aperture, &Facets::aperture, &Filter::aperture, &FilterConditions::apertureText},
-    {&ShotStats::exposure, &Facets::exposure, &Filter::exposure, &FilterConditions::shutterText},
-    {&ShotStats::iso, &Facets::iso, &Filter::iso, &FilterConditions::isoText},
-    {&ShotStats::focal, &Facets::focal, &Filter::focal, &FilterConditions::focalText},
-}};
-
-QVariantMap countsOf(const std::optional<std::map<QString, int>>& facets, const QHash<QString, int>& library)
+// The names, each with its count: the facets' when there are facets, else the library's.
+QList<NameRows::Row> rowsOf(const QStringList& names, const std::map<QString, int>* facets,
+                            const QHash<QString, int>& library)
 {
-    QVariantMap counts;
-    if (facets) {
-        for (const auto& [name, count] : *facets)
-            counts.insert(name, count);
-    } else {
-        for (auto entry = library.cbegin(); entry != library.cend(); ++entry)
-            counts.insert(entry.key(), entry.value());
+    QList<NameRows::Row> rows;
+    rows.reserve(names.size());
+    for (const QString& name : names) {
+        int count = library.value(name);
+        if (facets) {
+            const auto found = facets->find(name);
+            count = found == facets->end() ? 0 : found->second;
+        }
+        rows.append({name, count});
     }
-    return counts;
+    return rows;
 }
 
 QStringList listOf(const std::set<QString>& names)
@@ -101,13 +98,44 @@ void DisplayPanel::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::filterChanged, &AppModel::sortOrderChanged, &AppModel::pageChanged,
-                            &AppModel::libraryModelsChanged, &AppModel::monthCountsChanged, &AppModel::facetsChanged,
-                            &AppModel::shotStatsChanged})
+        for (auto signal : {&AppModel::filterChanged, &AppModel::pageChanged})
             connect(m_model, signal, this, &DisplayPanel::changed);
+        // The ranges chosen on the histograms are the filter's.
+        for (auto signal : {&AppModel::filterChanged, &AppModel::monthCountsChanged, &AppModel::facetsChanged,
+                            &AppModel::shotStatsChanged})
+            connect(m_model, signal, this, &DisplayPanel::countsChanged);
+        for (auto signal : {&AppModel::libraryModelsChanged, &AppModel::shotStatsChanged, &AppModel::facetsChanged})
+            connect(m_model, signal, this, &DisplayPanel::updateRows);
     }
+    updateRows();
     emit modelChanged();
     emit changed();
+    emit countsChanged();
+}
+
+void DisplayPanel::updateRows()
+{
+    QVariantList choices;
+    if (m_model) {
+        for (const QString& code : m_model->libraryModels()) {
+            const std::optional<kit::CameraModel> model = kit::CameraCatalog::model(code);
+            choices.append(
+                QVariantMap {{QStringLiteral("value"), code}, {QStringLiteral("title"), model ? model->name : code}});
+        }
+    }
+    if (choices != m_cameraChoices) {
+        m_cameraChoices = std::move(choices);
+        emit cameraChoicesChanged();
+    }
+    if (!m_model) {
+        m_lookRows.set({});
+        m_lensRows.set({});
+        return;
+    }
+    const ModelState& state = m_model->state();
+    const ShotStats& stats = state.shotStats;
+    m_lookRows.set(rowsOf(stats.looks, state.facets ? &state.facets->looks : nullptr, stats.lookCounts));
+    m_lensRows.set(rowsOf(stats.lenses, state.facets ? &state.facets->lenses : nullptr, stats.lensCounts));
 }
 
 QStringList DisplayPanel::formats() const
@@ -186,15 +214,7 @@ void DisplayPanel::setMinRating(int rating)
 
 QVariantList DisplayPanel::cameraChoices() const
 {
-    QVariantList choices;
-    if (!m_model)
-        return choices;
-    for (const QString& code : m_model->libraryModels()) {
-        const std::optional<kit::CameraModel> model = kit::CameraCatalog::model(code);
-        choices.append(
-            QVariantMap {{QStringLiteral("value"), code}, {QStringLiteral("title"), model ? model->name : code}});
-    }
-    return choices;
+    return m_cameraChoices;
 }
 
 QStringList DisplayPanel::models() const
@@ -297,9 +317,9 @@ void DisplayPanel::setLocation(const QString& name)
 QList<std::pair<double, int>> DisplayPanel::stops(int parameter) const
 {
     QList<std::pair<double, int>> stops;
-    if (!m_model || parameter < 0 || parameter >= int(parameterFields.size()))
+    if (!m_model || parameter < 0 || parameter >= int(exposureParameters.size()))
         return stops;
-    const ParameterFields& fields = parameterFields[std::size_t(parameter)];
+    const ExposureParameter& fields = exposureParameters[std::size_t(parameter)];
     const ModelState& state = m_model->state();
     for (const ShotStats::ValueCount& stop : state.shotStats.*fields.stats) {
         // A value the camera left unset (0) or damaged is no exposure value.
@@ -319,14 +339,14 @@ QList<std::pair<double, int>> DisplayPanel::stops(int parameter) const
 QVariantList DisplayPanel::parameters() const
 {
     QVariantList parameters;
-    for (int parameter = 0; parameter < int(parameterFields.size()); ++parameter) {
+    for (int parameter = 0; parameter < int(exposureParameters.size()); ++parameter) {
         const QList<std::pair<double, int>> values = stops(parameter);
         const int n = int(values.size());
         QVariantList counts;
         for (const auto& stop : values)
             counts.append(stop.second);
         const std::optional<Filter::Range>& range =
-            m_model ? m_model->state().filter.*parameterFields[std::size_t(parameter)].range : std::nullopt;
+            m_model ? m_model->state().filter.*exposureParameters[std::size_t(parameter)].range : std::nullopt;
         int first = 0;
         int last = std::max(0, n - 1);
         if (range && n > 0) {
@@ -355,7 +375,7 @@ void DisplayPanel::setStopRange(int parameter, int first, int last)
     if (!m_model || first < 0 || last >= n || first > last)
         return;
     Filter filter = m_model->state().filter;
-    std::optional<Filter::Range>& range = filter.*parameterFields[std::size_t(parameter)].range;
+    std::optional<Filter::Range>& range = filter.*exposureParameters[std::size_t(parameter)].range;
     if (first == 0 && last == n - 1)
         range.reset();
     else
@@ -368,45 +388,19 @@ QString DisplayPanel::stopRangeText(int parameter, int first, int last, bool dra
     const QString all = QCoreApplication::translate("DisplayPanel", "All");
     const QList<std::pair<double, int>> values = stops(parameter);
     const int n = int(values.size());
-    const bool complete = dragging
-        ? first == 0 && last == n - 1
-        : !(m_model && m_model->state().filter.*parameterFields[std::size_t(parameter)].range);
-    if (complete || first < 0 || last >= n || first > last)
+    if (n == 0 || first < 0 || last >= n || first > last)
         return all;
-    return FilterConditions::rangeText(Filter::Range {values.at(first).first, values.at(last).first},
-                                       parameterFields[std::size_t(parameter)].format)
+    const ExposureParameter& at = exposureParameters[std::size_t(parameter)];
+    const bool complete = dragging ? first == 0 && last == n - 1 : !(m_model->state().filter.*at.range);
+    if (complete)
+        return all;
+    return FilterConditions::rangeText(Filter::Range {values.at(first).first, values.at(last).first}, at.format)
         .value_or(all);
-}
-
-QStringList DisplayPanel::lookNames() const
-{
-    return m_model ? m_model->state().shotStats.looks : QStringList();
-}
-
-QVariantMap DisplayPanel::lookCounts() const
-{
-    if (!m_model)
-        return {};
-    const ModelState& state = m_model->state();
-    return countsOf(state.facets ? std::optional(state.facets->looks) : std::nullopt, state.shotStats.lookCounts);
 }
 
 QStringList DisplayPanel::looks() const
 {
     return m_model ? listOf(m_model->state().filter.looks) : QStringList();
-}
-
-QStringList DisplayPanel::lensNames() const
-{
-    return m_model ? m_model->state().shotStats.lenses : QStringList();
-}
-
-QVariantMap DisplayPanel::lensCounts() const
-{
-    if (!m_model)
-        return {};
-    const ModelState& state = m_model->state();
-    return countsOf(state.facets ? std::optional(state.facets->lenses) : std::nullopt, state.shotStats.lensCounts);
 }
 
 QStringList DisplayPanel::lenses() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Brimstow/Gallery/NameRows.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,7 +18,10 @@ class AppModel;
 // and writes one field of the model's gallery filter (or its order) at once, without an Apply
 // step. The month histogram and the exposure ranges work on bin indices, which this converts to
 // the filter's days and value ranges and back; a range is written once, when its drag ends. An
-// exposure value that is not finite or not positive is no stop. Main thread only.
+// exposure value that is not finite or not positive is no stop. The filter's values, the counts
+// and the camera row's choices change on signals of their own, the choices only when they do, and
+// the looks' and lenses' rows keep their identity as the statistics change (NameRows), so that a
+// press under way on a row still ends as a click on it. Main thread only.
 class DisplayPanel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
@@ -32,24 +37,24 @@ class DisplayPanel : public QObject {
     Q_PROPERTY(bool showsFavorites READ showsFavorites NOTIFY changed)
     Q_PROPERTY(int minRating READ minRating WRITE setMinRating NOTIFY changed)
     // The library's camera models as {value: code, title: catalogue name or the code}.
-    Q_PROPERTY(QVariantList cameraChoices READ cameraChoices NOTIFY changed)
+    Q_PROPERTY(QVariantList cameraChoices READ cameraChoices NOTIFY cameraChoicesChanged)
     Q_PROPERTY(QStringList models READ models WRITE setModels NOTIFY changed)
     // "all", "lastWeek", "thisMonth", "thisYear"; "custom" (no capsule) for a range of months.
     Q_PROPERTY(QString datePreset READ datePreset WRITE setDatePreset NOTIFY changed)
     // Shots per month of the library (passing the rest of the filter when one is set), and the
     // months the date condition spans as [first, last].
-    Q_PROPERTY(QList<int> monthCounts READ monthCounts NOTIFY changed)
-    Q_PROPERTY(QList<int> monthRange READ monthRange NOTIFY changed)
+    Q_PROPERTY(QList<int> monthCounts READ monthCounts NOTIFY countsChanged)
+    Q_PROPERTY(QList<int> monthRange READ monthRange NOTIFY countsChanged)
     // "any", "with", "without"; "area" (no capsule) for a map area.
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
     // The exposure parameters in the tab's order (aperture, shutter, ISO, focal length), each
     // {counts: per stop, range: [first, last] stop of the filter's range}.
-    Q_PROPERTY(QVariantList parameters READ parameters NOTIFY changed)
-    Q_PROPERTY(QStringList lookNames READ lookNames NOTIFY changed)
-    Q_PROPERTY(QVariantMap lookCounts READ lookCounts NOTIFY changed)
+    Q_PROPERTY(QVariantList parameters READ parameters NOTIFY countsChanged)
+    // The library's creative looks and lenses, most shots first, each with its count (the facets'
+    // when a filter is set), and those the filter chooses.
+    Q_PROPERTY(app::NameRows* lookRows READ lookRows CONSTANT)
     Q_PROPERTY(QStringList looks READ looks NOTIFY changed)
-    Q_PROPERTY(QStringList lensNames READ lensNames NOTIFY changed)
-    Q_PROPERTY(QVariantMap lensCounts READ lensCounts NOTIFY changed)
+    Q_PROPERTY(app::NameRows* lensRows READ lensRows CONSTANT)
     Q_PROPERTY(QStringList lenses READ lenses NOTIFY changed)
 
 public:
@@ -79,11 +84,9 @@ public:
     QString location() const;
     void setLocation(const QString& location);
     QVariantList parameters() const;
-    QStringList lookNames() const;
-    QVariantMap lookCounts() const;
+    NameRows* lookRows() { return &m_lookRows; }
     QStringList looks() const;
-    QStringList lensNames() const;
-    QVariantMap lensCounts() const;
+    NameRows* lensRows() { return &m_lensRows; }
     QStringList lenses() const;
 
     // The months first … last as the date condition: every month is no condition; else from the
@@ -101,14 +104,23 @@ public:
 
 signals:
     void modelChanged();
+    // The filter's values, or the page.
     void changed();
+    // The histograms' counts, or the ranges chosen on them.
+    void countsChanged();
+    void cameraChoicesChanged();
 
 private:
     // The stops of a parameter: the library's distinct exposure values, ascending, with their
     // counts (the facets' when a filter is set).
     QList<std::pair<double, int>> stops(int parameter) const;
+    // The camera choices and the lists' rows read anew from the model.
+    void updateRows();
 
     QPointer<AppModel> m_model;
+    QVariantList m_cameraChoices;
+    NameRows m_lookRows;
+    NameRows m_lensRows;
 };
 
 } // namespace app

@@ -107,13 +107,13 @@ FocusScope {
         }
     }
 
-    // A checklist of names with their counts; a click takes a name in or out of the selection.
+    // A checklist of names with their counts (NameRows); a click takes a name in or out of the
+    // selection.
     component TickList: Column {
         id: list
 
         property string title
-        property var names: []
-        property var counts: ({})
+        property NameRows rows
         property var selection: []
         signal toggled(string name)
 
@@ -126,24 +126,25 @@ FocusScope {
             color: Theme.mutedPrimary
         }
         Repeater {
-            model: list.names
+            model: list.rows
 
             delegate: AbstractButton {
                 id: entry
 
-                required property string modelData
-                readonly property bool chosen: list.selection.includes(modelData)
+                required property string name
+                required property int count
+                readonly property bool chosen: list.selection.includes(name)
 
                 objectName: "tick"
                 width: list.width
                 focusPolicy: Qt.NoFocus
                 topPadding: 3
                 bottomPadding: 3
-                Accessible.name: modelData
+                Accessible.name: name
                 Accessible.selected: chosen
                 background: null
                 contentItem: Item {
-                    implicitHeight: name.implicitHeight
+                    implicitHeight: nameLabel.implicitHeight
 
                     Symbol {
                         id: tick
@@ -155,27 +156,27 @@ FocusScope {
                         opacity: entry.chosen ? 1 : 0
                     }
                     Label {
-                        id: name
+                        id: nameLabel
 
                         textFormat: Text.PlainText
                         anchors.left: tick.right
                         anchors.leftMargin: 6
-                        anchors.right: count.left
+                        anchors.right: countLabel.left
                         anchors.rightMargin: 8
-                        text: entry.modelData
+                        text: entry.name
                         elide: Text.ElideMiddle
                     }
                     Label {
-                        id: count
+                        id: countLabel
 
                         textFormat: Text.PlainText
                         objectName: "tickCount"
                         anchors.right: parent.right
-                        text: Number(list.counts[entry.modelData] ?? 0).toLocaleString(Qt.locale(), "f", 0)
+                        text: Number(entry.count).toLocaleString(Qt.locale(), "f", 0)
                         color: Theme.mutedPrimary
                     }
                 }
-                onClicked: list.toggled(modelData)
+                onClicked: list.toggled(name)
             }
         }
     }
@@ -239,6 +240,7 @@ FocusScope {
                         spacing: 12
 
                         LabeledRow {
+                            //: The row that chooses the order of the shots: newest or oldest first.
                             title: qsTr("Order")
                             TintChoice {
                                 objectName: "order"
@@ -250,16 +252,18 @@ FocusScope {
                         }
                         Divider {}
                         LabeledRow {
+                            //: The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.
                             title: qsTr("Format")
                             TintMultiChoice {
                                 objectName: "formats"
-                                choices: [{ value: "raw", title: "RAW" }, { value: "jpeg", title: "JPEG" },
-                                          { value: "heif", title: "HEIF" }, { value: "video", title: qsTr("Videos") }]
+                                choices: [{ value: "raw", title: "RAW" }, { value: "jpeg", title: "JPEG" }, // not translated: the file formats' names
+                                          { value: "heif", title: "HEIF" }, { value: "video", title: qsTr("Videos") }] // not translated: the file format's name
                                 target: popover.panel
                                 field: "formats"
                             }
                         }
                         LabeledRow {
+                            //: The row that chooses by whether a shot is copied to the vault.
                             title: qsTr("Sync")
                             TintChoice {
                                 objectName: "sync"
@@ -391,26 +395,25 @@ FocusScope {
                         spacing: 14
 
                         ParameterRange { title: qsTr("Aperture"); parameter: DisplayPanelModel.Aperture }
+                        //: The exposure time (shutter speed) of a shot.
                         ParameterRange { title: qsTr("Shutter"); parameter: DisplayPanelModel.Exposure }
                         ParameterRange { title: qsTr("ISO"); parameter: DisplayPanelModel.Iso }
                         ParameterRange { title: qsTr("Focal Length"); parameter: DisplayPanelModel.Focal }
-                        Divider { visible: popover.panel.lookNames.length > 0 }
+                        Divider { visible: popover.panel.lookRows.count > 0 }
                         TickList {
                             objectName: "looks"
-                            visible: popover.panel.lookNames.length > 0
+                            visible: popover.panel.lookRows.count > 0
                             title: qsTr("Creative Look")
-                            names: popover.panel.lookNames
-                            counts: popover.panel.lookCounts
+                            rows: popover.panel.lookRows
                             selection: popover.panel.looks
                             onToggled: name => popover.panel.toggleLook(name)
                         }
-                        Divider { visible: popover.panel.lensNames.length > 0 }
+                        Divider { visible: popover.panel.lensRows.count > 0 }
                         TickList {
                             objectName: "lenses"
-                            visible: popover.panel.lensNames.length > 0
+                            visible: popover.panel.lensRows.count > 0
                             title: qsTr("Lens")
-                            names: popover.panel.lensNames
-                            counts: popover.panel.lensCounts
+                            rows: popover.panel.lensRows
                             selection: popover.panel.lenses
                             onToggled: name => popover.panel.toggleLens(name)
                         }

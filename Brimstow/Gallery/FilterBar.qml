@@ -122,6 +122,7 @@ Item {
             hoverEnabled: true
             leftPadding: 12
             rightPadding: 12
+            //: The name of the popover that holds the options of what the grid shows.
             Accessible.name: qsTr("Display")
             background: Glass {
                 radius: height / 2
@@ -137,6 +138,7 @@ Item {
             }
             PlainToolTip {
                 visible: overflow.hovered
+                //: The name of the popover that holds the options of what the grid shows.
                 text: qsTr("Display")
             }
             onClicked: bar.conditions.openDisplay()

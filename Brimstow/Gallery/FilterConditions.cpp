@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/FilterConditions.h"
 
 #include "Brimstow/Gallery/DateLabel.h"
+#include "Brimstow/Gallery/ExposureParameter.h"
 
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
@@ -57,7 +58,8 @@ std::optional<QString> FilterConditions::shutterText(double seconds, const QLoca
             return std::nullopt;
         return QStringLiteral("1/") + plainInteger(denominator);
     }
-    return upToOneDigit(seconds, locale) + QStringLiteral(" s");
+    //: An exposure time in seconds.
+    return tr("%1 s").arg(upToOneDigit(seconds, locale));
 }
 
 std::optional<QString> FilterConditions::isoText(double value, const QLocale&)
@@ -71,7 +73,8 @@ std::optional<QString> FilterConditions::focalText(double millimetres, const QLo
 {
     if (!isValue(millimetres))
         return std::nullopt;
-    return plainInteger(std::trunc(millimetres)) + QStringLiteral(" mm");
+    //: A focal length in millimetres.
+    return tr("%1 mm").arg(plainInteger(std::trunc(millimetres)));
 }
 
 std::optional<QString> FilterConditions::rangeText(const GalleryFilter::Range& range, Format format,
@@ -132,7 +135,7 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
     if (filter.minRating >= 1)
         conditions.append(
             {QStringLiteral("rating"),
-             QCoreApplication::translate("FilterConditions", "%1 or More Stars").arg(locale.toString(filter.minRating)),
+             QCoreApplication::translate("FilterConditions", "%Ln or More Stars", nullptr, filter.minRating),
              [](Filter& f) { f.minRating = 0; }});
     if (const std::optional<QString> days = daysText(filter.days, locale))
         conditions.append({QStringLiteral("days"), *days, [](Filter& f) { f.days = {}; }});
@@ -153,25 +156,13 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
                                : filter.location.kind == Location::with ? tr("With Location")
                                                                         : tr("Without Location"),
                            [](Filter& f) { f.location = {}; }});
-    struct Parameter {
-        const char* id;
-        std::optional<Filter::Range> Filter::*field;
-        Format format;
-        const char* title;
-    };
     // A range of no exposure value at either end (a damaged stored range) is named by its
     // parameter, so that it can still be seen and removed.
-    static constexpr Parameter parameters[] = {
-        {"aperture", &Filter::aperture, &apertureText, QT_TRANSLATE_NOOP("FilterConditions", "Aperture")},
-        {"exposure", &Filter::exposure, &shutterText, QT_TRANSLATE_NOOP("FilterConditions", "Shutter")},
-        {"iso", &Filter::iso, &isoText, QT_TRANSLATE_NOOP("FilterConditions", "ISO")},
-        {"focal", &Filter::focal, &focalText, QT_TRANSLATE_NOOP("FilterConditions", "Focal Length")},
-    };
-    for (const Parameter& parameter : parameters) {
-        const std::optional<Filter::Range>& range = filter.*parameter.field;
+    for (const ExposureParameter& parameter : exposureParameters) {
+        const std::optional<Filter::Range>& range = filter.*parameter.range;
         if (!range)
             continue;
-        const auto field = parameter.field;
+        const auto field = parameter.range;
         conditions.append({QString::fromLatin1(parameter.id),
                            rangeText(*range, parameter.format, locale).value_or(tr(parameter.title)),
                            [field](Filter& f) { (f.*field).reset(); }});

@@ -117,9 +117,7 @@ bool MarkControls::markHovered(const QString& text, int modifiers)
 
 QString MarkControls::starsText(int rating) const
 {
-    if (rating == 1)
-        return QCoreApplication::translate("MarkControls", "1 star");
-    return QCoreApplication::translate("MarkControls", "%1 stars").arg(rating);
+    return QCoreApplication::translate("MarkControls", "%Ln stars", nullptr, rating);
 }
 
 AppModel* MarkControls::model() const

@@ -19,7 +19,7 @@ Item {
     height: 16
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Synced " + tag.text
+    Accessible.name: qsTr("Synced %1").arg(tag.text)
 
     Image {
         id: picture

@@ -77,13 +77,16 @@ QString LocationMap::coordinateText() const
 QString LocationMap::coordinateText(double latitude, double longitude, std::optional<double> altitude)
 {
     const QLocale locale;
-    QString text = locale.toString(std::abs(latitude), 'f', 5) + QStringLiteral("° ")
-        + (latitude >= 0 ? QLatin1Char('N') : QLatin1Char('S')) + QStringLiteral(", ")
-        + locale.toString(std::abs(longitude), 'f', 5) + QStringLiteral("° ")
-        + (longitude >= 0 ? QLatin1Char('E') : QLatin1Char('W'));
-    if (altitude)
-        text += QStringLiteral(" · ") + QString::number(std::llround(*altitude)) + QStringLiteral(" m");
-    return text;
+    const QString degreesNorthOrSouth = locale.toString(std::abs(latitude), 'f', 5);
+    const QString degreesEastOrWest = locale.toString(std::abs(longitude), 'f', 5);
+    //: A latitude and a longitude in degrees.
+    const QString position = latitude >= 0 ? (longitude >= 0 ? tr("%1° N, %2° E") : tr("%1° N, %2° W"))
+                                           : (longitude >= 0 ? tr("%1° S, %2° E") : tr("%1° S, %2° W"));
+    const QString text = position.arg(degreesNorthOrSouth, degreesEastOrWest);
+    if (!altitude)
+        return text;
+    //: A position, then its height above sea level in metres.
+    return tr("%1 · %2 m").arg(text, locale.toString(std::llround(*altitude)));
 }
 
 QUrl LocationMap::geoAddress(double latitude, double longitude)

@@ -14,7 +14,7 @@ Item {
     required property int count
 
     // What the pin stands for, its tooltip and its name to a screen reader.
-    readonly property string tip: qsTr("%L1 items").arg(count)
+    readonly property string tip: qsTr("%Ln items", "", count)
 
     signal clicked()
 

@@ -15,11 +15,6 @@ namespace app {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AppModel", text);
-}
-
 QString cameraLine(const QUuid& camera, const QString& rest)
 {
     return cameraPrefix(camera) + rest;
@@ -28,9 +23,10 @@ QString cameraLine(const QUuid& camera, const QString& rest)
 // Localized once, on first use, for the life of the process.
 const QString& leftOnBody()
 {
-    static const QString body =
-        tr("The camera was woken to back it up while charging and could not be switched off again, so it may be "
-           "running down its battery. Turn its power switch on and off.");
+    static const QString body = QCoreApplication::translate(
+        "AppModel",
+        "The camera was woken to back it up while charging and could not be switched off again, so it may be "
+        "running down its battery. Turn its power switch on and off.");
     return body;
 }
 
@@ -56,35 +52,46 @@ enum class CameraNoticeKind { cameraOn, leftOn, notFound, pairingLost, wifiAppro
 // In the order of CameraNoticeKind.
 constexpr CameraNotice cameraNotices[] = {
     {"camera-on-", "camera-on", AskToNotify::beforeRecord, nullptr, QT_TRANSLATE_NOOP("AppModel", "%1 Is On"),
-     [] { return tr("Connect to it now?"); }},
+     [] { return QCoreApplication::translate("AppModel", "Connect to it now?"); }},
     {"left-on-", "left-on", AskToNotify::beforeRecord, nullptr, QT_TRANSLATE_NOOP("AppModel", "%1 May Still Be On"),
      [] { return leftOnBody(); }},
     {"not-found-", nullptr, AskToNotify::afterRecord, " was not found.", QT_TRANSLATE_NOOP("AppModel", "%1 Not Found"),
-     [] { return tr("Switch the camera on and keep it near this computer, then connect again."); }},
+     [] {
+         return QCoreApplication::translate("AppModel",
+                                            "Switch the camera on and keep it near this computer, then connect again.");
+     }},
     {"pairing-lost-", nullptr, AskToNotify::afterRecord, " needs to be paired again.",
      QT_TRANSLATE_NOOP("AppModel", "%1 Needs to Be Paired Again"),
      [] {
-         return tr("The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
-                   "→ Bluetooth, then click here to pair it again.");
+         return QCoreApplication::translate(
+             "AppModel",
+             "The camera no longer has this computer's pairing. Remove it in the system's Bluetooth "
+             "settings, then click here to pair it again.");
      }},
     {"wifi-approval-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Allow Brimstow to Join %1’s Wi-Fi"),
      [] {
-         return tr("Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the "
-                   "first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.");
+         return QCoreApplication::translate(
+             "AppModel",
+             "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time "
+             "it does so after it opens. Click “Continue” in Brimstow’s window to go on.");
      }},
     {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Backup over %1’s Wi-Fi Paused"),
      [] {
-         return tr("Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change "
-                   "Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s "
-                   "Wi-Fi requires you to click “Allow” at the computer.");
+         return QCoreApplication::translate(
+             "AppModel",
+             "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
+             "so the first backup over the camera’s Wi-Fi then requires you to "
+             "click “Continue” at the computer.");
      }},
     {"no-lan-", nullptr, AskToNotify::afterRecord, " is not on the LAN and the hotspot is not allowed.",
      QT_TRANSLATE_NOOP("AppModel", "%1 Is Not on Your Network"),
      [] {
-         return tr("Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the "
-                   "camera's own Wi-Fi in the Camera menu.");
+         return QCoreApplication::translate(
+             "AppModel",
+             "Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the "
+             "camera's own Wi-Fi in the Camera menu.");
      }},
 };
 static_assert(std::size(cameraNotices) == static_cast<size_t>(CameraNoticeKind::noLAN) + 1);
@@ -108,7 +115,7 @@ void notifyCamera(CameraNoticeKind kind, const QUuid& camera, const kit::CameraL
     const QString name = cameras.displayName(*record, false);
     NotificationRequest request;
     request.identifier = QString::fromUtf8(notice.prefix) + kit::uuidText(camera);
-    request.title = tr(notice.title).arg(name);
+    request.title = QCoreApplication::translate("AppModel", notice.title).arg(name);
     request.body = notice.body();
     if (notice.category)
         request.category = QString::fromUtf8(notice.category);

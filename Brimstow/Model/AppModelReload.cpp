@@ -11,18 +11,12 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace app {
-
-namespace {
-
-const QString conflictText =
-    QStringLiteral("A different file with this name is already in the vault, so this photo was skipped.");
-
-} // namespace
 
 // One read of the library and everything derived from it, made off the main thread: the new
 // values in `next`, the model's values when the read began in `before`, and which of them differ.
@@ -784,6 +778,10 @@ QCoro::Task<> AppModel::loadThumbnailIndex()
 
 void AppModel::uploadFailuresChanged(const QSet<QString>& keys)
 {
+    // The downloads' own text of a file in the way (Transfers' FailureText), which the model, below
+    // them, cannot reach.
+    const QString conflictText = QCoreApplication::translate(
+        "Downloads", "A different file with this name is already in the vault, so this photo was skipped.");
     QHash<uint64_t, QString> failures = m_state.failures;
     for (const kit::CameraItem& shot : std::as_const(m_state.items)) {
         const bool was = m_state.uploadFailedKeys.contains(shot.key);

@@ -22,6 +22,7 @@
 #include "CameraMachine/Models/GlobalWords.h"
 #include "CameraMachine/Models/VaultWords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <chrono>
@@ -62,7 +63,8 @@ uint64_t cacheLimitOf(double gigabytes)
 {
     constexpr double largest = double(std::numeric_limits<uint64_t>::max() >> 30);
     if (!std::isfinite(gigabytes) || gigabytes < 0 || gigabytes >= largest + 1)
-        throw kit::Error(QStringLiteral("The cache size is not a size this computer can keep."));
+        throw kit::Error(
+            QCoreApplication::translate("AppModel", "The cache size is not a size this computer can keep."));
     return uint64_t(gigabytes) << 30;
 }
 
@@ -191,8 +193,9 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             kit::assertMayBlock();
             kit::RemotePasswords::save(secrets(), password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
-                throw kit::SystemError(QStringLiteral("Cannot create ") + cache + QStringLiteral(": ")
-                                           + kit::systemErrorText(error) + QLatin1Char('.'),
+                //: %1 is a folder, %2 the system's reason.
+                throw kit::SystemError(QCoreApplication::translate("AppModel", "Cannot create %1: %2.")
+                                           .arg(cache, kit::systemErrorText(error)),
                                        error);
         };
         co_await kit::offMain(std::move(keep));

@@ -211,10 +211,13 @@ QVariantList InfoPanel::rows() const
 
 QString InfoPanel::focalText(double focalLength, std::optional<int64_t> focalLength35)
 {
-    QString text = upToOneDigit(focalLength) + QStringLiteral(" mm");
-    if (focalLength35 && *focalLength35 != std::lround(focalLength))
-        text += QStringLiteral(" (") + QString::number(*focalLength35) + QStringLiteral(" mm)");
-    return text;
+    const QString shown = upToOneDigit(focalLength);
+    if (!focalLength35 || *focalLength35 == std::lround(focalLength)) {
+        //: A focal length in millimetres.
+        return tr("%1 mm").arg(shown);
+    }
+    //: A focal length in millimetres, then its 35 mm equivalent.
+    return tr("%1 mm (%2 mm)").arg(shown, upToOneDigit(double(*focalLength35)));
 }
 
 QString InfoPanel::apertureText(double aperture)
@@ -224,7 +227,8 @@ QString InfoPanel::apertureText(double aperture)
 
 QString InfoPanel::biasText(double bias)
 {
-    return (bias >= 0 ? QStringLiteral("+") : QString()) + upToOneDigit(bias) + QStringLiteral(" EV");
+    //: An exposure compensation in stops, with its sign.
+    return tr("%1 EV").arg((bias >= 0 ? QStringLiteral("+") : QString()) + upToOneDigit(bias));
 }
 
 QString InfoPanel::dimensionsText(int64_t width, int64_t height)

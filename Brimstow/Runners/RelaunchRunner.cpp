@@ -14,24 +14,34 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <atomic>
+
 namespace app {
 
 using machine::RelaunchAction;
 using Words = machine::RelaunchWords;
 using namespace std::chrono_literals;
 
-RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock)
+RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock, QString program)
 {
     Services services;
     services.markEnding = [&lock](bool ending) { lock.markEnding(ending); };
-    services.openNewCopy = []() -> std::optional<QString> {
+    // The process the last open started; the open runs off the main thread, the watch on it.
+    auto started = std::make_shared<std::atomic<qint64>>(0);
+    services.openNewCopy = [started, program]() -> std::optional<QString> {
         QProcess process;
-        process.setProgram(QCoreApplication::applicationFilePath());
-        if (process.startDetached())
+        process.setProgram(program);
+        qint64 pid = 0;
+        if (process.startDetached(&pid)) {
+            started->store(pid);
             return std::nullopt;
+        }
         return process.errorString();
     };
-    services.otherInstanceRunning = [] { return SystemPrimitives::otherInstanceRunning(); };
+    services.newCopyRunning = [started] {
+        const qint64 pid = started->load();
+        return pid > 0 && SystemPrimitives::copyRunning(pid);
+    };
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }
@@ -90,7 +100,7 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
 QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::CancellationToken token)
 {
     while (self && !token.isCancelled()) {
-        if (!self->m_opening && self->m_services.otherInstanceRunning()) {
+        if (!self->m_opening && self->m_services.newCopyRunning()) {
             self->m_stepper.post(Words::Inputs::newCopyUp);
             co_return;
         }

@@ -24,8 +24,8 @@ class InstanceLock;
 namespace app {
 
 // Restarts the application: marks this copy as ending in the single-instance file, opens a new
-// copy of the program, watches every 0.1 s until another copy runs and then quits this one, still
-// marked, so the newcomer waits for it; after 10 s without one it gives up, clears the mark and
+// copy of the program, watches every 0.1 s until that copy runs and then quits this one, still
+// marked, so the newcomer waits for it and takes the single-instance lock once it is gone; after 10 s without one it gives up, clears the mark and
 // stays. The relaunch machine decides; the
 // runner opens, watches and quits. Main thread only.
 class RelaunchRunner final : public QObject {
@@ -38,14 +38,17 @@ public:
         std::function<void(bool ending)> markEnding;
         // Opens a new copy of the program; the system's description when it cannot. Blocks.
         std::function<std::optional<QString>()> openNewCopy;
-        std::function<bool()> otherInstanceRunning;
+        // Whether the copy the last successful open started runs this program. Only that copy
+        // counts: another one of the same user (a test's, one with another home or session) holds
+        // a single-instance lock of its own and never takes this one over.
+        std::function<bool()> newCopyRunning;
         // Asks the application to terminate through its normal path.
         std::function<void()> quit;
     };
 
-    // The system's services: this executable started anew without arguments, /proc for the other
-    // copy, the application's quit, and the mark in `lock` (which must outlive the runner).
-    static Services systemServices(kit::InstanceLock& lock);
+    // The system's services: `program` (the application's own executable) started anew without
+    // arguments, /proc for the process it started, the application's quit, and the mark in `lock` (which must outlive the runner).
+    static Services systemServices(kit::InstanceLock& lock, QString program);
 
     explicit RelaunchRunner(Services services);
     ~RelaunchRunner() override;

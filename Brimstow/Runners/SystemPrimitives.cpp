@@ -132,14 +132,14 @@ openSettings(SettingsPage page, const std::function<bool(const QString& program)
         .arg(pageName(page));
 }
 
-bool otherInstanceRunning(const QString& processes)
+bool copyRunning(qint64 pid, const QString& processes)
 {
     // A read of /proc made in place, like the other short system calls.
     Q_ASSERT(kit::isMainThread());
     const kit::RunningProcess own = kit::ownProcess();
     for (const kit::RunningProcess& process : kit::runningProcesses(processes))
-        if (kit::isOtherInstance(process, own))
-            return true;
+        if (process.pid == pid)
+            return kit::isOtherInstance(process, own);
     return false;
 }
 

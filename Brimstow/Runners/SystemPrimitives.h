@@ -51,8 +51,9 @@ std::optional<QString>
 openSettings(SettingsPage page, const std::function<bool(const QString& program)>& installed = isInstalled,
              const std::function<bool(const QString& program, const QStringList& arguments)>& start = startDetached);
 
-// Whether another copy of this program runs for this user.
-bool otherInstanceRunning(const QString& processes = QStringLiteral("/proc"));
+// Whether the process `pid` is another running copy of this program for this user (this
+// executable, not a zombie).
+bool copyRunning(qint64 pid, const QString& processes = QStringLiteral("/proc"));
 
 } // namespace SystemPrimitives
 

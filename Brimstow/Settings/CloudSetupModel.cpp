@@ -11,7 +11,6 @@
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/SMBBrowser.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,11 +31,6 @@ constexpr auto shareDelay = std::chrono::milliseconds(400);
 // How many folders of one listing are checked at once.
 constexpr int checksAtOnce = 8;
 const QString smbService = QStringLiteral("_smb._tcp");
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("CloudSetupModel", english);
-}
 
 // Blanks and tabs off both ends; line breaks stay.
 QString trimmed(const QString& value)
@@ -680,13 +674,13 @@ void CloudSetupModel::chooseCurrent()
 
 QString CloudSetupModel::newFolderName(const QList<Folder>& taken)
 {
-    const QString base = text("New Folder");
     auto listed = [&](const QString& name) {
         return std::any_of(taken.cbegin(), taken.cend(), [&](const Folder& entry) { return entry.name == name; });
     };
-    QString name = base;
+    QString name = tr("New Folder");
     for (int n = 2; listed(name); ++n)
-        name = base + QLatin1Char(' ') + QString::number(n);
+        //: the name of a new folder when "New Folder" is taken; the number stays in plain digits
+        name = tr("New Folder %1").arg(n);
     return name;
 }
 

@@ -7,9 +7,9 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <variant>
@@ -18,14 +18,16 @@ namespace app {
 
 namespace {
 
-QString text(const char* english)
+// A count a plural text reads: past what an int holds it says the most it can.
+int pluralCount(int64_t count)
 {
-    return QCoreApplication::translate("SyncPanel", english);
+    return int(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 QString ofText(uint64_t done, uint64_t total)
 {
-    return text("%1 of %2").arg(byteCountText(done), byteCountText(total));
+    //: bytes done of bytes in all, e.g. "2 MB of 5 MB"
+    return SyncPanel::tr("%1 of %2").arg(byteCountText(done), byteCountText(total));
 }
 
 } // namespace
@@ -62,10 +64,10 @@ void SyncPanel::setModel(AppModel* model)
 QString SyncPanel::title() const
 {
     if (queueEmpty())
-        return text("Up to Date");
+        return tr("Up to Date");
     if (resumes())
-        return text("Paused");
-    return text("Syncing");
+        return tr("Paused");
+    return tr("Syncing");
 }
 
 QString SyncPanel::rate() const
@@ -76,7 +78,8 @@ QString SyncPanel::rate() const
     // An unmeasured rate or one past what a byte count holds says nothing worth showing.
     if (!std::isfinite(perSecond) || perSecond < 0 || perSecond >= 0x1p63)
         return {};
-    return text("%1/s").arg(byteCountText(uint64_t(perSecond)));
+    //: a transfer rate, e.g. "2 MB/s"
+    return tr("%1/s").arg(byteCountText(uint64_t(perSecond)));
 }
 
 bool SyncPanel::downloading() const
@@ -142,7 +145,7 @@ QString SyncPanel::toUpload() const
     if (!vault || !std::holds_alternative<kit::AppDatabase::Cloud>(vault->place()))
         return {};
     const int64_t pending = m_model->cloudSync().pendingUploads();
-    return pending >= 1 ? text("%1 items").arg(pending) : QString();
+    return pending >= 1 ? tr("%Ln items", nullptr, pluralCount(pending)) : QString();
 }
 
 QVariantList SyncPanel::activities() const
@@ -165,26 +168,31 @@ QString SyncPanel::summaryOf(qsizetype queued, int synced, std::pair<uint64_t, u
                              double bytesPerSecond)
 {
     if (queued == 0)
-        return text("%1 items synced").arg(synced);
+        return tr("%Ln items synced", nullptr, synced);
     const auto [done, total] = progress;
     const double remaining = done < total ? double(total - done) : 0;
     const double rate = bytesPerSecond > 0 ? bytesPerSecond : assumedRate;
     const double seconds = remaining / rate;
     if (seconds >= 60)
-        return text("%1 items left · about %2").arg(queued).arg(durationText(seconds));
-    return text("%1 items left · less than a minute").arg(queued);
+        return tr("%Ln items left · about %1", nullptr, pluralCount(queued)).arg(durationText(seconds));
+    return tr("%Ln items left · less than a minute", nullptr, pluralCount(queued));
 }
 
 QString SyncPanel::durationText(double seconds)
 {
     const auto minutes = seconds >= 0x1p62 ? std::numeric_limits<qint64>::max() / 60 : qint64(seconds / 60);
     const qint64 hours = minutes / 60;
-    QStringList units;
-    if (hours > 0)
-        units.append(text("%1 hr").arg(hours));
-    if (minutes % 60 > 0 || hours == 0)
-        units.append(text("%1 min").arg(minutes % 60));
-    return units.join(QLatin1Char(' '));
+    const QLocale locale;
+    const QString hoursText = locale.toString(hours);
+    const QString minutesText = locale.toString(minutes % 60);
+    if (hours == 0)
+        //: a time left in abbreviated minutes, as in "about 5 min"
+        return tr("%1 min").arg(minutesText);
+    if (minutes % 60 == 0)
+        //: a time left in abbreviated hours, as in "about 2 hr"
+        return tr("%1 hr").arg(hoursText);
+    //: a time left in abbreviated hours and minutes, as in "about 2 hr 5 min"
+    return tr("%1 hr %2 min").arg(hoursText, minutesText);
 }
 
 QVariantMap SyncPanel::activityRow(const Activity& activity)
@@ -196,31 +204,33 @@ QVariantMap SyncPanel::activityRow(const Activity& activity)
     switch (activity.kind) {
     case Activity::Kind::thumbnails:
         symbol = QStringLiteral("photo.on.rectangle");
-        title = text("Making thumbnails, %1 left").arg(activity.left);
+        title = tr("Making thumbnails, %Ln left", nullptr, pluralCount(activity.left));
         fraction = activity.fraction.value_or(-1);
         break;
     case Activity::Kind::downloading:
         symbol = QStringLiteral("icloud.and.arrow.down");
-        title = text("Downloading from the cloud to show it");
+        title = tr("Downloading from the cloud to show it");
         detail = activity.name;
         fraction = activity.fraction.value_or(-1);
         break;
     case Activity::Kind::uploading:
         symbol = QStringLiteral("icloud.and.arrow.up");
-        title = text("Uploading to the cloud");
-        detail = activity.total > 1 ? activity.name + QStringLiteral(" · ") + QLocale().toString(activity.done)
-                + QStringLiteral(" / ") + QLocale().toString(activity.total)
-                                    : activity.name;
+        title = tr("Uploading to the cloud");
+        //: the file being uploaded, then how many files of the round are done of all
+        detail = activity.total > 1
+            ? tr("%1 · %2 / %3")
+                  .arg(activity.name, QLocale().toString(activity.done), QLocale().toString(activity.total))
+            : activity.name;
         if (activity.fraction)
             fraction = (double(activity.done) + *activity.fraction) / double(std::max<int64_t>(activity.total, 1));
         break;
     case Activity::Kind::checking:
         symbol = QStringLiteral("checklist");
-        title = text("Checking the vault against its folder");
+        title = tr("Checking the vault against its folder");
         break;
     case Activity::Kind::repairing:
         symbol = QStringLiteral("list.bullet.rectangle");
-        title = text("Updating the vault’s index");
+        title = tr("Updating the vault’s index");
         break;
     }
     return {{QStringLiteral("symbol"), symbol},

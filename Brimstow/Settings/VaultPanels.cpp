@@ -9,7 +9,6 @@
 
 #include "CameraMachine/Models/VaultWords.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -19,11 +18,6 @@
 namespace app {
 
 namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("VaultPanels", english);
-}
 
 bool countsItems(VaultProblem problem)
 {
@@ -110,7 +104,7 @@ QString VaultPanels::lockHelp() const
 {
     if (!hasVault() || !m_model->vault()->leaseIsOther())
         return {};
-    return text("In use on “%1”. The vault opens here when that computer stops using it.")
+    return tr("In use on “%1”. The vault opens here when that computer stops using it.")
         .arg(m_model->vault()->holderName());
 }
 
@@ -158,22 +152,22 @@ QString VaultPanels::titleOf(VaultProblem problem, int count, const QString& loc
             name.chop(1);
         // The folder's own name; the root folder has none but "/".
         const QString last = name.section(QLatin1Char('/'), -1);
-        return text("“%1” Not Found").arg(last.isEmpty() ? name : last);
+        return tr("“%1” Not Found").arg(last.isEmpty() ? name : last);
     }
     case VaultProblem::unreachable:
-        return text("Unable to reach the cloud");
+        return tr("Unable to reach the cloud");
     case VaultProblem::noPassword:
-        return text("No password is saved for the cloud");
+        return tr("No password is saved for the cloud");
     case VaultProblem::unchecked:
-        return text("The vault could not be checked");
+        return tr("The vault could not be checked");
     case VaultProblem::noSpace:
-        return text("Not enough space in the vault");
+        return tr("Not enough space in the vault");
     case VaultProblem::cannotWrite:
-        return text("Can’t write to the vault");
+        return tr("Can’t write to the vault");
     case VaultProblem::thumbnails:
-        return text("%1 photos have no thumbnails").arg(count);
+        return tr("%Ln photos have no thumbnails", nullptr, count);
     case VaultProblem::damaged:
-        return text("%1 files are damaged").arg(count);
+        return tr("%Ln files are damaged", nullptr, count);
     }
     return {};
 }
@@ -198,7 +192,7 @@ QVariantList VaultPanels::rows() const
             {QStringLiteral("busy"), m_busy.contains(problem)},
             {QStringLiteral("showPhotos"), !done && problem == VaultProblem::damaged},
             {QStringLiteral("ignore"), !done && countsItems(problem)},
-            {QStringLiteral("repairTitle"), stillFailing ? text("These files still cannot be read.") : text("Repair")},
+            {QStringLiteral("repairTitle"), stillFailing ? tr("These files still cannot be read.") : tr("Repair")},
         });
     }
     return rows;

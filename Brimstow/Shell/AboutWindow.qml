@@ -97,7 +97,7 @@ ApplicationWindow {
                 Label {
                     textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Brimstow"
+                    text: "Brimstow" // not translated: the program's name
                     font.family: "Palatino"
                     font.bold: true
                     font.pixelSize: 26

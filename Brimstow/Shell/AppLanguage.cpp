@@ -100,18 +100,28 @@ QString AppLanguage::catalogue() const
 
 QLocale AppLanguage::locale() const
 {
-    return code.isEmpty() ? QLocale::system() : QLocale(catalogue());
+    return code.isEmpty() ? QLocale() : QLocale(catalogue());
 }
 
 void AppLanguage::apply() const
 {
     if (!code.isEmpty())
         QLocale::setDefault(locale());
-    const QString installed = installCatalogue(locale());
+    installCatalogues();
+}
+
+void AppLanguage::installCatalogues() const
+{
+    const QString installed = install(locale(), catalogueName, catalogueFolder);
     if (installed.isEmpty()) {
         if (!code.isEmpty())
             kit::appLog(QStringLiteral("The catalogue of the language “%1” is missing: the interface stays in English.")
                             .arg(code));
+        // A Greek or "C" system, or a catalogue gone missing: without English's own catalogue a
+        // count would read in its source form ("1 items").
+        const AppLanguage english {QStringLiteral("en")};
+        if (code != english.code)
+            install(english.locale(), catalogueName, catalogueFolder);
         return;
     }
     // Qt's own catalogues, where the system has them: the standard buttons of its dialogs. A
@@ -122,14 +132,6 @@ void AppLanguage::apply() const
         if (install(language, module, qtFolder).isEmpty())
             install(QLocale(language.language(), language.script(), QLocale::AnyTerritory), module, qtFolder);
     }
-}
-
-QString AppLanguage::installCatalogue(const QLocale& locale)
-{
-    const QString installed = install(locale, catalogueName, catalogueFolder);
-    if (installed.isEmpty())
-        install(QLocale(QLocale::English, QLocale::UnitedStates), catalogueName, catalogueFolder);
-    return installed;
 }
 
 } // namespace app

@@ -29,18 +29,18 @@ struct AppLanguage {
     // The name of the language's catalogue of translations ("zh_CN" for "zh-Hans"); empty for
     // the system's choice.
     QString catalogue() const;
-    // The locale of the language; the system's locale for the system's choice.
+    // The locale of the language; for the system's choice the default locale, which is the
+    // system's until another is made the default.
     QLocale locale() const;
 
-    // Installs the catalogues of this choice (ours and Qt's own, for the standard buttons) in the
-    // application and makes its locale the default. For the system's choice: the catalogues of
-    // the first of the system's interface languages that has ours, else our English one alone,
-    // and the system's locale. Call once, before any window or QML engine is made.
+    // Makes the language's locale the default (the system's choice leaves it) and installs its
+    // catalogues. Call once, before any window or QML engine is made.
     void apply() const;
-    // Installs our catalogue of the first of the locale's interface languages that has one, else
-    // the English one, which gives the interface's texts their English plural forms ("1 photo");
-    // the language installed for the locale, or empty when English stood in.
-    static QString installCatalogue(const QLocale& locale);
+    // Installs the catalogues of this choice in the application: ours and Qt's own, for the
+    // standard buttons. For the system's choice: those of the first interface language of its
+    // locale that has ours. A language with no catalogue of ours gets the English one, which holds
+    // the English plural forms ("1 item"), and keeps Qt's English.
+    void installCatalogues() const;
 
     bool operator==(const AppLanguage&) const = default;
 };

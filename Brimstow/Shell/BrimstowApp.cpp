@@ -293,7 +293,8 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, self->m_instance.get(),
             &SingleInstance::endNow);
     connect(self->m_instance.get(), &SingleInstance::showRequested, self.get(), &BrimstowApp::showMainWindow);
-    self->m_relaunch = std::make_unique<RelaunchRunner>(RelaunchRunner::systemServices(self->m_instance->lock()));
+    self->m_relaunch = std::make_unique<RelaunchRunner>(
+        RelaunchRunner::systemServices(self->m_instance->lock(), QCoreApplication::applicationFilePath()));
 
     auto migrate = [] {
         migrateSettings(modelSettingsFile(), kit::AppPaths::sandboxPreferences());

@@ -255,7 +255,7 @@ Item {
         objectName: "wifiApprovalAlert"
         shown: prompts.model.askingWiFiApproval
         title: shown ? qsTr("Brimstow Needs Wi-Fi Access") : ""
-        message: shown ? qsTr("Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.") : ""
+        message: shown ? qsTr("Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.") : ""
         defaultButton: continueApproval
         onRejected: prompts.model.answerWiFiApproval(false)
         // The question may come while the window is closed to the tray: the window is shown and

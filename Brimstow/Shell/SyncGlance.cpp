@@ -4,19 +4,12 @@
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <limits>
 
 namespace app {
 
 namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("SyncGlance", english);
-}
 
 int clampedInt(uint64_t value)
 {
@@ -123,11 +116,11 @@ QString SyncGlance::toolTip() const
 {
     switch (kind()) {
     case Kind::Downloads:
-        return text("%1 items left").arg(count());
+        return tr("%n items left", nullptr, count());
     case Kind::Uploads:
-        return text("Uploading to the cloud");
+        return tr("Uploading to the cloud");
     case Kind::Work:
-        return text("Working on the vault");
+        return tr("Working on the vault");
     case Kind::Nothing:
         break;
     }

@@ -11,14 +11,9 @@ namespace app {
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("UserMessage", english);
-}
-
 QString generic()
 {
-    return text("The operation could not be completed.");
+    return QCoreApplication::translate("UserMessage", "The operation could not be completed.");
 }
 
 QString vaultText(kit::VaultFiles::Failure::Kind kind)
@@ -26,15 +21,18 @@ QString vaultText(kit::VaultFiles::Failure::Kind kind)
     using Kind = kit::VaultFiles::Failure::Kind;
     switch (kind) {
     case Kind::notAVaultMarker:
-        return text("The vault’s identifying file in this folder cannot be read.");
+        return QCoreApplication::translate("UserMessage",
+                                           "The vault’s identifying file in this folder cannot be read.");
     case Kind::keychain:
-        return text("The password could not be saved in the keyring.");
+        return QCoreApplication::translate("UserMessage", "The password could not be saved in the keyring.");
     case Kind::notOnRemote:
-        return text("The file could not be found on the remote.");
+        return QCoreApplication::translate("UserMessage", "The file could not be found on the remote.");
     case Kind::insideAppData:
-        return text("This folder is part of Brimstow’s own data and cannot hold a vault.");
+        return QCoreApplication::translate("UserMessage",
+                                           "This folder is part of Brimstow’s own data and cannot hold a vault.");
     case Kind::insideVault:
-        return text("This folder is inside another vault. Choose that vault’s folder, or a folder outside it.");
+        return QCoreApplication::translate(
+            "UserMessage", "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.");
     case Kind::libraryChanged:
     case Kind::other:
         break;
@@ -50,14 +48,16 @@ QString userMessage(const std::exception& error)
         return vaultText(vault->kind());
     if (const auto* signIn = dynamic_cast<const kit::SMBBrowser::SignInFailure*>(&error)) {
         if (signIn->refused)
-            return text("The user name or password is incorrect.");
+            return QCoreApplication::translate("UserMessage", "The user name or password is incorrect.");
         if (signIn->unreachable)
-            return text("The server did not respond. Make sure it is turned on and on the same network as this "
-                        "computer.");
-        return text("Unable to sign in to this server.");
+            return QCoreApplication::translate(
+                "UserMessage",
+                "The server did not respond. Make sure it is turned on and on the same network as this "
+                "computer.");
+        return QCoreApplication::translate("UserMessage", "Unable to sign in to this server.");
     }
     if (dynamic_cast<const kit::Rclone::Failure*>(&error))
-        return text("Unable to reach the remote.");
+        return QCoreApplication::translate("UserMessage", "Unable to reach the remote.");
     // The system's errors and the application's own carry the text written for the user.
     if (const auto* own = dynamic_cast<const kit::Error*>(&error))
         return own->message();

@@ -4,18 +4,9 @@
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Shell/LoginItem.h"
 
-#include <QCoreApplication>
+#include <QLocale>
 
 namespace app {
-
-namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("WindowCommands", english);
-}
-
-} // namespace
 
 AppModel* WindowCommands::model() const
 {
@@ -89,18 +80,18 @@ QString WindowCommands::activeName() const
 
 QString WindowCommands::renameTitle() const
 {
-    return activeIndex() < 0 ? QString() : text("Rename “%1”…").arg(activeName());
+    return activeIndex() < 0 ? QString() : tr("Rename “%1”…").arg(activeName());
 }
 
 QString WindowCommands::unpairTitle() const
 {
-    return activeIndex() < 0 ? QString() : text("Unpair “%1”…").arg(activeName());
+    return activeIndex() < 0 ? QString() : tr("Unpair “%1”…").arg(activeName());
 }
 
 QString WindowCommands::selectNewTitle() const
 {
     const qsizetype count = m_model ? m_model->state().newItems.size() : 0;
-    return text("Select New Photos (%1)").arg(count);
+    return tr("Select New Photos (%1)").arg(QLocale().toString(count));
 }
 
 bool WindowCommands::hasNew() const

@@ -30,7 +30,7 @@ MenuBar {
         id: appMenu
 
         objectName: "appMenu"
-        title: qsTr("Brimstow")
+        title: "Brimstow" // not translated: the product's name
 
         MenuItem {
             objectName: "about"
@@ -201,6 +201,7 @@ MenuBar {
         MenuItem {
             objectName: "vaultPage"
             action: Action {
+                //: The View menu's item that shows the gallery of the vault's photos.
                 text: qsTr("Vault")
                 shortcut: "Ctrl+1"
                 checkable: true
@@ -215,6 +216,7 @@ MenuBar {
         MenuItem {
             objectName: "mapPage"
             action: Action {
+                //: The View menu's item that shows the photos on a map.
                 text: qsTr("Map")
                 shortcut: "Ctrl+2"
                 checkable: true
@@ -238,6 +240,7 @@ MenuBar {
 
                 objectName: "satellite"
                 anchors.fill: parent
+                //: Shows the map as satellite imagery instead of the street map.
                 text: qsTr("Satellite")
                 checkable: true
                 checked: bar.model.mapImagery

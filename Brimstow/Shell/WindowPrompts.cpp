@@ -8,18 +8,7 @@
 
 #include "CameraMachine/Models/CameraWords.h"
 
-#include <QCoreApplication>
-
 namespace app {
-
-namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("WindowPrompts", english);
-}
-
-} // namespace
 
 AppModel* WindowPrompts::model() const
 {
@@ -52,7 +41,7 @@ bool WindowPrompts::deletionShown() const
 QString WindowPrompts::deletionTitle() const
 {
     const qsizetype count = deletionShown() ? m_model->state().pendingItemDeletion->size() : 0;
-    return text("Delete %1 items from the library?").arg(count);
+    return tr("Delete %n items from the library?", nullptr, int(count));
 }
 
 bool WindowPrompts::cameraRemovalShown() const
@@ -68,7 +57,7 @@ QString WindowPrompts::cameraRemovalTitle() const
         if (const auto record = cameras.record(*m_model->state().pendingCameraRemoval))
             name = cameras.displayName(*record);
     }
-    return text("Unpair “%1”?").arg(name);
+    return tr("Unpair “%1”?").arg(name);
 }
 
 bool WindowPrompts::removalShown() const
@@ -84,7 +73,7 @@ bool WindowPrompts::permanentShown() const
 QString WindowPrompts::permanentMessage() const
 {
     const qsizetype count = permanentShown() ? m_model->state().pendingPermanentDeletion->size() : 0;
-    return text("This location has no Trash, so %1 files cannot be recovered after deletion.").arg(count);
+    return tr("This location has no Trash, so %n files cannot be recovered after deletion.", nullptr, int(count));
 }
 
 bool WindowPrompts::notificationsAllowed() const
@@ -117,7 +106,7 @@ bool WindowPrompts::switchOnShown() const
 QString WindowPrompts::switchOnTitle() const
 {
     const std::optional<QUuid> asking = m_model ? m_model->askingCamera() : std::nullopt;
-    return text("%1 Is On").arg(asking ? cameraName(*asking) : QString());
+    return tr("%1 Is On").arg(asking ? cameraName(*asking) : QString());
 }
 
 bool WindowPrompts::leftOnShown() const
@@ -131,13 +120,13 @@ bool WindowPrompts::leftOnShown() const
 QString WindowPrompts::leftOnTitle() const
 {
     const std::optional<QUuid> stuck = m_model ? m_model->stuckCamera() : std::nullopt;
-    return text("%1 May Still Be On").arg(stuck ? cameraName(*stuck) : QString());
+    return tr("%1 May Still Be On").arg(stuck ? cameraName(*stuck) : QString());
 }
 
 QString WindowPrompts::leftOnMessage()
 {
-    return text("The camera was woken to back it up while charging and could not be switched off again, so it may "
-                "be running down its battery. Turn its power switch on and off.");
+    return tr("The camera was woken to back it up while charging and could not be switched off again, so it may "
+              "be running down its battery. Turn its power switch on and off.");
 }
 
 bool WindowPrompts::reportShown() const
@@ -245,16 +234,13 @@ QString WindowPrompts::unchangeableText(const AppModel& model)
     const Archive* vault = model.vault();
     if (vault && vault->isWritable())
         return {};
-    QString reason;
     if (!vault)
-        reason = text("No vault is chosen.");
-    else if (vault->leaseIsOther())
-        reason = text("Another computer is using the vault.");
-    else if (!vault->reachable())
-        reason = text("The vault can't be reached.");
-    else
-        reason = text("This computer doesn't hold the vault's lease.");
-    return text("The vault can't be changed right now.") + QLatin1Char(' ') + reason;
+        return tr("The vault can't be changed right now. No vault is chosen.");
+    if (vault->leaseIsOther())
+        return tr("The vault can't be changed right now. Another computer is using the vault.");
+    if (!vault->reachable())
+        return tr("The vault can't be changed right now. The vault can't be reached.");
+    return tr("The vault can't be changed right now. This computer doesn't hold the vault's lease.");
 }
 
 bool WindowPrompts::vaultChangeable()

@@ -179,7 +179,7 @@ Item {
 
                 objectName: "selectionMenu"
                 model: toolbar.model
-                heading: qsTr("%1 items").arg(toolbar.commands.count)
+                heading: qsTr("%n items", "", toolbar.commands.count)
             }
         }
     }

@@ -35,39 +35,93 @@ Item {
     // Corners no larger than half the shorter side, as a capsule's are.
     readonly property real cornerRadius: Math.max(0, Math.min(radius, width / 2, height / 2))
 
-    Canvas {
-        id: shadow
+    // The shadow, painted by canvases: blurring it costs much of a frame, and glass whose width
+    // follows a text (the grid's floating day label, on many frames of a scroll) would repaint it
+    // at every new width. So glass wide enough is drawn in two halves, cut at its middle, each
+    // from a canvas that paints the shape running on well past the cut: a new width only moves
+    // the halves, and a canvas is repainted when the glass outgrows it (in 64-point steps) or its
+    // height, corners or shadow change. Narrower glass, whose middle lies within a corner's blur,
+    // is painted whole at each width.
+    readonly property bool showsShadow: shadowRadius > 0 && shadowColor.a > 0
+    readonly property real shadowMargin: Math.ceil(2 * shadowRadius + Math.abs(shadowOffsetY))
+    readonly property real middle: Math.floor(width / 2)
+    readonly property bool halved: middle >= cornerRadius + 2 * shadowRadius
+    // The width of the halves' canvases: enough for the wider half, growing only.
+    property real halfCanvas: 0
+    readonly property real halfNeeded: shadowMargin + width - middle
+    function growHalves() {
+        if (halfNeeded > halfCanvas)
+            halfCanvas = 64 * Math.ceil(halfNeeded / 64);
+    }
+    onHalfNeededChanged: growHalves()
+    Component.onCompleted: growHalves()
 
-        readonly property real margin: Math.ceil(2 * glass.shadowRadius + Math.abs(glass.shadowOffsetY))
-        // What the painted shadow depends on; a change repaints it.
-        readonly property var shape: [glass.width, glass.height, glass.cornerRadius, glass.shadowColor,
-            glass.shadowRadius, glass.shadowOffsetY]
+    component ShadowPart: Item {
+        id: part
 
-        x: -margin
+        // Which part: the whole shadow, or the half before or after the middle.
+        property string side: "whole"
+        readonly property real margin: glass.shadowMargin
+        readonly property bool whole: side === "whole"
+        // The painted shape's left edge and width in the canvas; a half's runs on past the cut by
+        // twice the margin, so that the blur at the cut is that of a straight edge.
+        readonly property real shapeX: side === "after" ? -2 * margin : margin
+        readonly property real shapeWidth: whole ? glass.width : canvas.width + margin
+
+        x: side === "after" ? glass.middle : -margin
         y: -margin
-        width: glass.width + 2 * margin
+        width: whole ? glass.width + 2 * margin : side === "before" ? margin + glass.middle
+                                                                    : glass.width - glass.middle + margin
         height: glass.height + 2 * margin
-        visible: glass.shadowRadius > 0 && glass.shadowColor.a > 0
+        clip: !whole
 
-        onShapeChanged: requestPaint()
-        onVisibleChanged: requestPaint()
+        Canvas {
+            id: canvas
 
-        onPaint: {
-            const context = getContext("2d");
-            context.reset();
-            context.beginPath();
-            context.roundedRect(margin, margin, glass.width, glass.height, glass.cornerRadius, glass.cornerRadius);
-            context.shadowColor = glass.shadowColor;
-            context.shadowBlur = glass.shadowRadius;
-            context.shadowOffsetY = glass.shadowOffsetY;
-            context.fillStyle = "black";
-            context.fill();
-            // The shadow lies only outside the shape: cut the shape out again, so that the fill
-            // shows what is behind the glass rather than its own shadow.
-            context.shadowColor = "transparent";
-            context.globalCompositeOperation = "destination-out";
-            context.fill();
+            objectName: "shadowCanvas"
+
+            // What the painted shadow depends on; a change repaints it.
+            readonly property var shape: [part.shapeX, part.shapeWidth, glass.height, glass.cornerRadius,
+                glass.shadowColor, glass.shadowRadius, glass.shadowOffsetY]
+
+            x: part.side === "after" ? part.width - width : 0
+            width: part.whole ? part.width : glass.halfCanvas
+            height: part.height
+
+            // Only the part shown paints.
+            onShapeChanged: if (visible) requestPaint()
+            onVisibleChanged: if (visible) requestPaint()
+
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                context.beginPath();
+                context.roundedRect(part.shapeX, part.margin, part.shapeWidth, glass.height, glass.cornerRadius,
+                                    glass.cornerRadius);
+                context.shadowColor = glass.shadowColor;
+                context.shadowBlur = glass.shadowRadius;
+                context.shadowOffsetY = glass.shadowOffsetY;
+                context.fillStyle = "black";
+                context.fill();
+                // The shadow lies only outside the shape: cut the shape out again, so that the fill
+                // shows what is behind the glass rather than its own shadow.
+                context.shadowColor = "transparent";
+                context.globalCompositeOperation = "destination-out";
+                context.fill();
+            }
         }
+    }
+
+    ShadowPart {
+        visible: glass.showsShadow && !glass.halved
+    }
+    ShadowPart {
+        side: "before"
+        visible: glass.showsShadow && glass.halved
+    }
+    ShadowPart {
+        side: "after"
+        visible: glass.showsShadow && glass.halved
     }
 
     Rectangle {

@@ -20,7 +20,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: count >= 0 ? qsTr("%1 waiting").arg(count) : qsTr("Syncing")
+    Accessible.name: count >= 0 ? qsTr("%n waiting", "", count) : qsTr("Syncing")
 
     Behavior on shown { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 

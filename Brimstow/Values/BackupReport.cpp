@@ -1,6 +1,7 @@
 #include "Brimstow/Values/BackupReport.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace app {
 
@@ -25,15 +26,17 @@ QString BackupReport::message() const
     const QString gone = vanished == 1
         ? QCoreApplication::translate("BackupReport", "1 photo left the camera's card before it was backed up.")
         : QCoreApplication::translate("BackupReport", "%1 photos left the camera's card before they were backed up.")
-              .arg(QString::number(vanished));
+              .arg(QLocale().toString(vanished));
     return counted + QLatin1Char(' ') + gone;
 }
 
 QString BackupReport::countedMessage() const
 {
-    // The name and the counts go in with one multi-argument arg(), so a name holding "%2" stays text.
-    const QString savedText = QString::number(saved);
-    const QString leftText = QString::number(left);
+    // The name and the counts go in with one multi-argument arg(), so a name holding "%2" stays text;
+    // the counts are written in the language's digits and grouping.
+    const QLocale locale;
+    const QString savedText = locale.toString(saved);
+    const QString leftText = locale.toString(left);
     switch (outcome) {
     case Outcome::done:
         return QCoreApplication::translate("BackupReport", "%1 backed up %2 new photos automatically while charging.")

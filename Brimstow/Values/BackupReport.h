@@ -20,7 +20,8 @@ struct BackupReport {
     QSet<uint64_t> savedIDs; // the shots backed up, carried by the backup notification
     int64_t vanished = 0;    // shots of the batch that left the card before they were backed up
 
-    // The notification's and the alert's body, translated for the current locale; shots that left
+    // The notification's and the alert's body, translated for the current locale, its counts
+    // written in that locale (QLocale's default); shots that left
     // the card before they were backed up are named in a sentence of their own.
     QString message() const;
 

@@ -6,11 +6,6 @@ namespace app {
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("ConnectionSteps", english);
-}
-
 // The state of `step` in a row that has got to `reached`, which is in `there`.
 ConnectionSteps::State along(ConnectStep step, ConnectStep reached, ConnectionSteps::State there)
 {
@@ -53,18 +48,20 @@ QString ConnectionSteps::statusText() const
     case Connection::Kind::connecting:
         return stepText(connection.step);
     case Connection::Kind::waiting:
-        return connection.wait == Wait::switchOn ? text("Switch the camera on to connect.")
-                                                 : text("Waiting for the camera to join your network…");
+        return connection.wait == Wait::switchOn
+            ? QCoreApplication::translate("ConnectionSteps", "Switch the camera on to connect.")
+            : QCoreApplication::translate("ConnectionSteps", "Waiting for the camera to join your network…");
     case Connection::Kind::failed:
         return connection.failure;
     case Connection::Kind::offline:
         if (!power)
-            return text("Camera Not Nearby");
-        return *power ? text("Camera Nearby, Switched On") : text("Camera Nearby, Switched Off");
+            return QCoreApplication::translate("ConnectionSteps", "Camera Not Nearby");
+        return *power ? QCoreApplication::translate("ConnectionSteps", "Camera Nearby, Switched On")
+                      : QCoreApplication::translate("ConnectionSteps", "Camera Nearby, Switched Off");
     case Connection::Kind::pairingLost:
-        return text("This camera needs to be paired again.");
+        return QCoreApplication::translate("ConnectionSteps", "This camera needs to be paired again.");
     case Connection::Kind::connected:
-        return text("Connected");
+        return QCoreApplication::translate("ConnectionSteps", "Connected");
     }
     return {};
 }
@@ -73,11 +70,11 @@ QString ConnectionSteps::stepText(ConnectStep step)
 {
     switch (step) {
     case ConnectStep::camera:
-        return text("Waking camera…");
+        return QCoreApplication::translate("ConnectionSteps", "Waking camera…");
     case ConnectStep::wifi:
-        return text("Joining camera Wi-Fi…");
+        return QCoreApplication::translate("ConnectionSteps", "Joining camera Wi-Fi…");
     case ConnectStep::card:
-        return text("Reading card…");
+        return QCoreApplication::translate("ConnectionSteps", "Reading card…");
     }
     return {};
 }

@@ -168,6 +168,8 @@ private:
                                    kit::VaultLease held, std::uint64_t generation, kit::CancellationToken token);
     struct CheckInputs;
     static QCoro::Task<> checkTask(QPointer<ArchiveSession> self, std::shared_ptr<CheckInputs> inputs);
+    // Ends the check as failed: `line` goes to the log, `shown` is the failure the user reads.
+    void failCheck(const QString& line, const QString& shown);
     static QCoro::Task<bool> stillHolds(QPointer<ArchiveSession> self, QString token,
                                         std::shared_ptr<kit::VaultLocation> location);
 

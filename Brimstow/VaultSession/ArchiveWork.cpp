@@ -487,12 +487,14 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
             listed = co_await inputs->listShare(inputs->store);
         } else if (const auto* files = dynamic_cast<const kit::FileListing*>(inputs->store.get())) {
             listed = co_await kit::Consistency::listRemoteFiles(*files);
-        } else if (inputs->store) {
-            throw kit::Error(
-                QStringLiteral("The vault's share gives no listing of its files; there is nothing to check."));
         } else {
             // Nothing to list: the check still ends, as failed, so that nothing waits on it.
-            throw kit::Error(QStringLiteral("The vault has not been reached; there is nothing to check."));
+            const char* const why = inputs->store
+                ? QT_TR_NOOP("The vault's share gives no listing of its files; there is nothing to check.")
+                : QT_TR_NOOP("The vault has not been reached; there is nothing to check.");
+            if (isCurrent())
+                self->failCheck(QString::fromUtf8(why), tr(why));
+            co_return;
         }
         auto readRecords = [&database] { return database.allBackups(); };
         const QList<kit::Consistency::Record> records = co_await kit::offMain(std::move(readRecords));
@@ -565,11 +567,16 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
             self->refuseSignIn();
         } else if (isCurrent()) {
             const QString text = kit::errorText(error);
-            kit::appLog(QStringLiteral("Cannot check the vault:") + text);
-            self->setFailure(text);
-            self->postInput(In::checkFailed);
+            self->failCheck(text, text);
         }
     }
+}
+
+void ArchiveSession::failCheck(const QString& line, const QString& shown)
+{
+    kit::appLog(QStringLiteral("Cannot check the vault:") + line);
+    setFailure(shown);
+    postInput(In::checkFailed);
 }
 
 } // namespace app

@@ -211,7 +211,7 @@ Item {
         // The card's text of the active camera: its count of files and their size.
         function test_the_card_text_data() {
             return [
-                { tag: "one file", files: 1, bytes: 700, text: "1 files · 700 bytes" },
+                { tag: "one file", files: 1, bytes: 700, text: "1 file · 700 bytes" },
                 { tag: "empty files", files: 2, bytes: 0, text: "2 files · Zero KB" },
                 { tag: "megabytes", files: 3, bytes: 1500000, text: "3 files · 4.5 MB" },
             ];

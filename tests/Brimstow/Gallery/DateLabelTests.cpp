@@ -40,10 +40,19 @@ TEST(DateLabel, CountsTextLeavesOutWhatIsNone)
     } cases[] = {
         {3, 2, u"3 photos \u00B7 2 videos"},
         {4, 0, u"4 photos"},
-        {0, 1, u"1 videos"},
+        {0, 1, u"1 video"},
         {0, 0, u""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DateLabel::countsText(c.photos, c.videos), QString::fromUtf16(c.text)) << c.photos << "/" << c.videos;
     }
+}
+
+TEST(DateLabel, CountsTextWritesTheCountsInTheLocalesWay)
+{
+    // The default locale, which the application sets from the language chosen, groups the digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(DateLabel::countsText(12345, 1200), QStringLiteral("12.345 photos \u00B7 1.200 videos"));
+    QLocale::setDefault(before);
 }

@@ -38,9 +38,9 @@ Item {
         name: "DisplayPanel"
         when: windowShown
 
-        function show() {
+        function show(state = "manyShots") {
             const world = createTemporaryObject(worldMaker, root);
-            const model = world.make("manyShots");
+            const model = world.make(state);
             model.page = 1;
             model.showDisplay = true;
             const panel = createTemporaryObject(panelMaker, root, { model: model });
@@ -208,10 +208,10 @@ Item {
             // The looks in the library, counted; a click takes one in and out.
             const looks = findChild(g.panel, "looks");
             const ticks = findAll(looks, "tick");
-            compare(ticks.map(tick => tick.modelData).sort(), ["FL", "VV"]);
+            compare(ticks.map(tick => tick.name).sort(), ["FL", "VV"]);
             compare(ticks.map(tick => findChild(tick, "tickCount").text), ["1", "1"]);
             mouseClick(ticks[0]);
-            compare(g.state.looks, [ticks[0].modelData]);
+            compare(g.state.looks, [ticks[0].name]);
             // With the look set, the other look's count is that of the shots passing the rest.
             compare(findChild(ticks[1], "tickCount").text, "1");
             verify(findChild(g.panel, "lenses").visible);
@@ -219,6 +219,58 @@ Item {
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseClick(ticks[0]);
             compare(g.state.looks, []);
+        }
+
+        // New statistics while a row is pressed: the rows stay (counts follow in place, names leave
+        // and join below the pressed one), and the release still takes the row's choice. Over three
+        // shots: a camera capsule on General, then a look on Shooting.
+        function test_press_through_new_statistics() {
+            const g = show("withShots");
+            g.world.setShotInfos([
+                { position: 0, model: "ILCE-1", look: "FL", lens: "FE 35mm F1.8", aperture: 2.8 },
+                { position: 1, model: "ZZ-9", look: "VV", lens: "FE 50mm F1.4", aperture: 4 },
+            ]);
+            waitForRendering(g.panel);
+            const statistics = createTemporaryObject(spyMaker, root, { target: g.model, signalName: "shotStatsChanged" });
+            // Pressed and released through the window where it was pressed: a row made anew in
+            // between would not take the release.
+            const pressThrough = (row, more) => {
+                const at = row.mapToItem(root, row.width / 2, row.height / 2);
+                mousePress(root, at.x, at.y);
+                const before = statistics.count;
+                g.world.setShotInfos(more);
+                verify(statistics.count > before);
+                return () => mouseRelease(root, at.x, at.y);
+            };
+
+            const cameras = findChild(g.panel, "cameras");
+            const capsule = button(cameras, "ZZ-9");
+            const releaseCapsule = pressThrough(capsule, [{ position: 2, aperture: 8 }]);
+            verify(button(cameras, "ZZ-9") === capsule);
+            releaseCapsule();
+            compare(g.state.models, ["ZZ-9"]);
+            // Every shot in the listing again, for the shot positions below.
+            g.state.models = [];
+
+            mouseClick(findAll(findChild(g.panel, "tabs"), "glassOption").find(cell => cell.option === "shooting"));
+            const page = findChild(g.panel, "shootingPage");
+            tryVerify(() => Math.abs(page.mapToItem(g.panel, 0, 0).x) < 0.01);
+            waitForRendering(g.panel);
+            const ticks = name => findAll(findChild(g.panel, name), "tick");
+            const look = ticks("looks").find(tick => tick.name === "FL");
+            const lens = ticks("lenses").find(tick => tick.name === "FE 35mm F1.8");
+            // FL and the 35 mm lens gain a shot, VV and the 50 mm lens lose theirs, ZZ and the
+            // 85 mm lens are new.
+            const releaseLook = pressThrough(look, [{ position: 1, look: "FL", lens: "FE 35mm F1.8" },
+                                                    { position: 2, look: "ZZ", lens: "FE 85mm F1.8" }]);
+            compare(ticks("looks").map(tick => tick.name), ["FL", "ZZ"]);
+            compare(ticks("lenses").map(tick => tick.name), ["FE 35mm F1.8", "FE 85mm F1.8"]);
+            verify(ticks("looks")[0] === look);
+            verify(ticks("lenses")[0] === lens);
+            compare(findChild(look, "tickCount").text, "2");
+            compare(findChild(lens, "tickCount").text, "2");
+            releaseLook();
+            compare(g.state.looks, ["FL"]);
         }
 
         function test_histogram_arithmetic_data() {

@@ -194,5 +194,7 @@ TEST(LocationMap, TheCoordinatesTextNamesTheHemispheresAndWholeMetres)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(LocationMap::coordinateText(-33.8568, 151.2153, std::nullopt),
               QStringLiteral("33,85680° S, 151,21530° E"));
+    EXPECT_EQ(LocationMap::coordinateText(46.5586, 7.8353, 3454.2),
+              QStringLiteral("46,55860° N, 7,83530° E · 3.454 m"));
     QLocale::setDefault(before);
 }

@@ -63,17 +63,17 @@ TEST(ModelNotices, EachCameraNoticeHasItsTexts)
         {&AppModel::notifyNotFound, "not-found-", "", "α7 IV Not Found",
          "Switch the camera on and keep it near this computer, then connect again.", " was not found."},
         {&AppModel::notifyPairingLost, "pairing-lost-", "", "α7 IV Needs to Be Paired Again",
-         "The camera no longer has this computer's pairing. Choose Forget for it in System Settings → "
-         "Bluetooth, then click here to pair it again.",
+         "The camera no longer has this computer's pairing. Remove it in the system's Bluetooth settings, then "
+         "click here to pair it again.",
          " needs to be paired again."},
         {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join α7 IV’s Wi-Fi",
-         "Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time "
-         "Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.",
+         "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it "
+         "does so after it opens. Click “Continue” in Brimstow’s window to go on.",
          nullptr},
         {&AppModel::notifyWiFiDenied, "wifi-denied-", "", "Backup over α7 IV’s Wi-Fi Paused",
-         "Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi "
-         "settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you "
-         "to click “Allow” at the computer.",
+         "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
+         "so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the "
+         "computer.",
          nullptr},
         {&AppModel::notifyNoLAN, "no-lan-", "", "α7 IV Is Not on Your Network",
          "Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera's own Wi-Fi "

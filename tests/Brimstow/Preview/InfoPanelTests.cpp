@@ -59,6 +59,10 @@ TEST(InfoPanel, ValueTexts)
     EXPECT_EQ(InfoPanel::sizeText(0), QStringLiteral("Zero bytes"));
     const QDateTime taken(QDate(2026, 3, 14), QTime(15, 9, 26), QTimeZone::utc());
     EXPECT_EQ(InfoPanel::capturedText(taken), QStringLiteral("March 14, 2026 3:09:26 PM").replace("March", "Mar"));
+    // The numbers in the locale's way, the 35 mm equivalent too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(InfoPanel::focalText(16.5, 1200), QStringLiteral("16,5 mm (1.200 mm)"));
+    EXPECT_EQ(InfoPanel::biasText(-0.67), QStringLiteral("-0,7 EV"));
     QLocale::setDefault(before);
 }
 

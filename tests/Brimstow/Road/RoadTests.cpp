@@ -505,7 +505,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 
     // What the Sync page says while the shots come in: "Syncing" above the items left; each
     // count of items left as it is first read.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
     std::vector<int> counts;
     const auto look = [&] {
         bool syncing = false;

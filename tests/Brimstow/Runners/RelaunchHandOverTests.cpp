@@ -1,5 +1,6 @@
-// The relaunch hand-over with two real processes of a stand-in program that uses the
-// single-instance lock file: the new copy waits for the old one, which quits slowly, and runs.
+// The relaunch hand-over with real processes of a stand-in program that uses the single-instance
+// lock file: the new copy waits for the old one, which quits slowly, and runs; a copy of another
+// home, with a lock of its own, is no new copy.
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -36,14 +37,21 @@ std::vector<std::string> steps(const QString& path)
     return named;
 }
 
+// The stand-in's settings for a copy that logs its steps to `log` and holds the lock in `folder`.
+QProcessEnvironment peerEnvironment(const QString& log, const QTemporaryDir& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOG"), log);
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOCK"), folder.filePath(QStringLiteral("run/instance.lock")));
+    return environment;
+}
+
 TEST(RelaunchHandOver, theNewCopyWaitsForTheEndingOldOneAndThenRuns)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString log = folder.filePath(QStringLiteral("steps"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOG"), log);
-    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOCK"), folder.filePath(QStringLiteral("run/instance.lock")));
+    QProcessEnvironment environment = peerEnvironment(log, folder);
     // The old copy takes 3 s to quit, three times as long as a newcomer waits for a copy that goes
     // on running.
     environment.insert(QStringLiteral("BRIMSTOW_PEER_PATIENCE_MS"), QStringLiteral("1000"));
@@ -68,6 +76,44 @@ TEST(RelaunchHandOver, theNewCopyWaitsForTheEndingOldOneAndThenRuns)
     std::sort(meanwhile.begin(), meanwhile.end());
     EXPECT_EQ(meanwhile, (std::vector<std::string> {"A quitting", "B start"}));
     EXPECT_EQ(std::vector(seen.begin() + 4, seen.end()), (std::vector<std::string> {"A ended", "B running"}));
+}
+
+// Another copy of the program by the same user runs all along, with a home and a lock of its own;
+// the relaunch opens a program that runs and ends without becoming a copy. That other copy is no
+// new copy: the relaunching one does not quit, gives up after 10 s and stays.
+TEST(RelaunchHandOver, aCopyOfAnotherHomeIsNoNewCopy)
+{
+    QTemporaryDir otherHome;
+    QTemporaryDir folder;
+    ASSERT_TRUE(otherHome.isValid() && folder.isValid());
+    const QString otherLog = otherHome.filePath(QStringLiteral("steps"));
+    QProcess other;
+    other.setProcessEnvironment(peerEnvironment(otherLog, otherHome));
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(QStringLiteral(RELAUNCH_PEER), {QStringLiteral("--stay")});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return steps(otherLog).size() == 2; }));
+
+    const QString log = folder.filePath(QStringLiteral("steps"));
+    QProcessEnvironment environment = peerEnvironment(log, folder);
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_PROGRAM"), QStringLiteral("/bin/true"));
+    QProcess relaunching;
+    relaunching.setProcessEnvironment(environment);
+    relaunching.start(QStringLiteral(RELAUNCH_PEER), {QStringLiteral("--relaunch")});
+    QByteArray said;
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            said += relaunching.readAllStandardOutput();
+            return said.contains("No new copy of Brimstow appeared within 10 seconds; this one stays open.");
+        },
+        std::chrono::seconds(20)))
+        << said.toStdString();
+    EXPECT_EQ(relaunching.state(), QProcess::Running);
+    EXPECT_EQ(steps(log), (std::vector<std::string> {"A start", "A running"}));
+    EXPECT_EQ(steps(otherLog), (std::vector<std::string> {"A start", "A running"}));
+    relaunching.kill();
+    other.kill();
+    EXPECT_TRUE(relaunching.waitForFinished(10000));
+    EXPECT_TRUE(other.waitForFinished(10000));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ public:
             record("open");
             return openFailure;
         };
-        services.otherInstanceRunning = [this] {
+        services.newCopyRunning = [this] {
             ++checks;
             return otherRunning;
         };
@@ -240,7 +240,7 @@ TEST(RelaunchRunnerOpen, aForkThatFailsToRunTheProgramIsNoNewCopy)
     FakeSystem system;
     std::atomic<bool> forked = false;
     RelaunchRunner::Services services = system.services();
-    services.otherInstanceRunning = [&] { return forked.load(); };
+    services.newCopyRunning = [&] { return forked.load(); };
     services.openNewCopy = [&]() -> std::optional<QString> {
         forked = true;
         std::this_thread::sleep_for(350ms);

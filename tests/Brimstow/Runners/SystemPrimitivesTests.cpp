@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sched.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -79,7 +81,31 @@ TEST(SystemPrimitivesThread, theCallsMadeInPlaceRefuseAnotherThread)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(std::thread([] { SystemPrimitives::probeLocalNetwork(); }).join(), "isMainThread");
-    EXPECT_DEATH(std::thread([] { SystemPrimitives::otherInstanceRunning(); }).join(), "isMainThread");
+    EXPECT_DEATH(std::thread([] { SystemPrimitives::copyRunning(::getpid()); }).join(), "isMainThread");
+}
+
+// The relaunch's watch looks at the one process it started: a child running this program counts
+// until it ends, this process, another program and a process that is not there do not.
+TEST(SystemPrimitivesCopy, onlyTheProcessAskedForThatRunsThisProgram)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(SystemPrimitives::copyRunning(child));
+    EXPECT_FALSE(SystemPrimitives::copyRunning(::getpid()));
+    EXPECT_FALSE(SystemPrimitives::copyRunning(1)); // init: another program, another user
+    EXPECT_FALSE(SystemPrimitives::copyRunning(0));
+    ::kill(child, SIGKILL);
+    // Ended but not reaped: a zombie, no copy.
+    bool ended = false;
+    for (int tries = 0; tries < 200 && !(ended = !SystemPrimitives::copyRunning(child)); ++tries)
+        ::usleep(10000);
+    EXPECT_TRUE(ended);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(SystemPrimitives::copyRunning(child));
 }
 
 TEST(SettingsPages, theDesktopsSettingsApplicationOrNothing)

@@ -5,6 +5,8 @@
 #include "Brimstow/Values/Activity.h"
 #include "Brimstow/Values/ByteCountText.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,8 +17,19 @@ namespace {
 using app::Activity;
 using app::SyncPanel;
 
+// The default locale for the texts of one test, the one before restored after it.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+
+private:
+    const QLocale m_before;
+};
+
 TEST(SyncPanel, TheSummaryReckonsTheTimeLeft)
 {
+    const DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
     struct Case {
         const char* name;
@@ -33,14 +46,24 @@ TEST(SyncPanel, TheSummaryReckonsTheTimeLeft)
         {"exactly a minute", 2, {0, 540'000'000}, 0, "2 items left · about 1 min"},
         {"a negative rate is no rate", 2, {0, 540'000'000}, -5, "2 items left · about 1 min"},
         {"a rate that is not a number is no rate", 2, {0, 540'000'000}, std::nan(""), "2 items left · about 1 min"},
-        {"the measured rate", 1, {100, 7'300'100}, 1000, "1 items left · about 2 hr 1 min"},
-        {"whole hours hide the minutes", 1, {0, 7'200'000}, 1000, "1 items left · about 2 hr"},
+        {"the measured rate", 1, {100, 7'300'100}, 1000, "1 item left · about 2 hr 1 min"},
+        {"whole hours hide the minutes", 1, {0, 7'200'000}, 1000, "1 item left · about 2 hr"},
         {"done equal to the total", 4, {900, 900}, 0, "4 items left · less than a minute"},
         {"done past the total", 4, {1000, 900}, 0, "4 items left · less than a minute"},
-        {"the largest byte counts", 1, {0, most}, 0, "1 items left · about 569343952 hr 53 min"},
+        {"the largest byte counts", 1, {0, most}, 0, "1 item left · about 569,343,952 hr 53 min"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SyncPanel::summaryOf(c.queued, 7, c.progress, c.rate), c.summary) << c.name;
+}
+
+// The counts and the hours of the summary are written in the language's own way, not as plain
+// digits.
+TEST(SyncPanel, TheSummaryWritesItsNumbersInTheLocale)
+{
+    const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(SyncPanel::summaryOf(1234, 7, {0, std::numeric_limits<uint64_t>::max()}, 0),
+              "1.234 items left · about 569.343.952 hr 53 min");
+    EXPECT_EQ(SyncPanel::summaryOf(0, 4321, {0, 0}, 0), "4.321 items synced");
 }
 
 // The panel writes byte counts as the other views do: "Zero KB" for none, decimal units, and a

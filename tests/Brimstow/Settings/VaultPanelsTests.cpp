@@ -49,6 +49,8 @@ TEST(VaultPanels, TitlesEachProblem)
         {VaultProblem::cannotWrite, 0, "Can’t write to the vault"},
         {VaultProblem::thumbnails, 3, "3 photos have no thumbnails"},
         {VaultProblem::damaged, 12, "12 files are damaged"},
+        {VaultProblem::thumbnails, 1, "1 photo has no thumbnails"},
+        {VaultProblem::damaged, 1, "1 file is damaged"},
     };
     for (const auto& [problem, count, title] : cases)
         EXPECT_EQ(VaultPanels::titleOf(problem, count, "/photos/Vault/"), title) << title;

@@ -68,7 +68,7 @@ Item {
                   glyph: "pause.fill" },
                 { tag: "a current download of a size not known yet", queued: ["B"], current: [0, 0],
                   paused: false, held: false, rate: 2000, title: "Syncing", rateText: "2.0 kB/s",
-                  summary: "1 items left · less than a minute", queueBytes: "Zero KB of Zero KB",
+                  summary: "1 item left · less than a minute", queueBytes: "Zero KB of Zero KB",
                   queueButton: false, bar: 0, currentBytes: "Zero KB of Zero KB", glyph: "pause.fill" },
                 { tag: "queued, nothing current", queued: ["B", "C"], current: null, paused: false, held: false,
                   rate: 0, title: "Syncing", rateText: "", summary: "2 items left · less than a minute",
@@ -78,15 +78,15 @@ Item {
                   queueBytes: "250 bytes of 1.0 kB", queueButton: false, bar: 0.25,
                   currentBytes: "250 bytes of 1.0 kB", glyph: "pause.fill" },
                 { tag: "a negative rate is not shown", queued: ["B"], current: [250, 1000], paused: false,
-                  held: false, rate: -5, title: "Syncing", rateText: "", summary: "1 items left · less than a minute",
+                  held: false, rate: -5, title: "Syncing", rateText: "", summary: "1 item left · less than a minute",
                   queueBytes: "250 bytes of 1.0 kB", queueButton: false, bar: 0.25,
                   currentBytes: "250 bytes of 1.0 kB", glyph: "pause.fill" },
                 { tag: "paused while downloading", queued: ["B"], current: [750, 1000], paused: true, held: false,
-                  rate: 2000, title: "Paused", rateText: "", summary: "1 items left · less than a minute",
+                  rate: 2000, title: "Paused", rateText: "", summary: "1 item left · less than a minute",
                   queueBytes: "750 bytes of 1.0 kB", queueButton: false, bar: 0.75,
                   currentBytes: "750 bytes of 1.0 kB", glyph: "play.fill" },
                 { tag: "held by the workflow", queued: ["B"], current: null, paused: false, held: true,
-                  rate: 0, title: "Paused", rateText: "", summary: "1 items left · less than a minute",
+                  rate: 0, title: "Paused", rateText: "", summary: "1 item left · less than a minute",
                   queueBytes: "Zero KB of Zero KB", queueButton: true, glyph: "play.fill" },
             ];
         }
@@ -127,7 +127,7 @@ Item {
         function test_the_uploads_waiting_for_the_share_data() {
             return [
                 { tag: "on a share, four waiting", onShare: true, pending: 4, text: "4 items" },
-                { tag: "on a share, one waiting", onShare: true, pending: 1, text: "1 items" },
+                { tag: "on a share, one waiting", onShare: true, pending: 1, text: "1 item" },
                 { tag: "on a share, none waiting", onShare: true, pending: 0, text: "" },
                 { tag: "in a folder, four counted", onShare: false, pending: 4, text: "" },
             ];

@@ -5,6 +5,7 @@
 #include "Brimstow/Shell/AppLanguage.h"
 #include "Brimstow/Shell/LanguageChoice.h"
 #include "Brimstow/Shell/ShellSettings.h"
+#include "Brimstow/Shell/SyncGlance.h"
 
 #include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Async/VirtualClock.h"
@@ -12,6 +13,7 @@
 
 #include "CameraMachine/Models/RelaunchWords.h"
 
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RunTask.h"
 
 #include <QCoreApplication>
@@ -85,9 +87,41 @@ TEST(AppLanguage, EachLanguageFindsItsCatalogueAndLocaleByItsCode)
     }
 }
 
+// The application's catalogues set aside (the English one every test program of the application
+// starts with) while a test installs its own, and put back afterwards with the default locale.
+class Catalogues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_kept = installed();
+        for (QTranslator* translator : std::as_const(m_kept))
+            QCoreApplication::removeTranslator(translator);
+    }
+    void TearDown() override
+    {
+        clear();
+        for (QTranslator* translator : std::as_const(m_kept))
+            QCoreApplication::installTranslator(translator);
+    }
+    // Removes the catalogues a case installed and the default locale it set.
+    void clear()
+    {
+        for (QTranslator* translator : installed()) {
+            if (m_kept.contains(translator))
+                continue;
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    }
+    static QList<QTranslator*> installed() { return QCoreApplication::instance()->findChildren<QTranslator*>(); }
+
+    QList<QTranslator*> m_kept;
+};
+
 // Applying a choice installs its catalogue, Qt's own for the standard buttons, and its locale;
 // each case leaves the application as it found it.
-TEST(AppLanguage, ApplyingAChoiceTranslatesTheInterfaceAndSetsTheLocale)
+TEST_F(Catalogues, ApplyingAChoiceTranslatesTheInterfaceAndSetsTheLocale)
 {
     struct Case {
         QString code;
@@ -107,39 +141,32 @@ TEST(AppLanguage, ApplyingAChoiceTranslatesTheInterfaceAndSetsTheLocale)
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.code.toStdString();
         EXPECT_EQ(QLocale().name(), c.locale) << c.code.toStdString();
         EXPECT_EQ(AppLanguage {"de"}.name(), "Deutsch") << c.code.toStdString();
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale::system());
+        clear();
     }
 }
 
-// A locale none of our catalogues is for (the C locale of a bare session) gets the English one:
-// the interface's texts keep their English plural forms rather than the source's "1 photos".
-TEST(AppLanguage, ALocaleWithoutACatalogueReadsEnglishWithItsPluralForms)
+// A system whose languages have no catalogue of ours reads the English one, so that counts read
+// "1 item left", not the source's "1 items left"; its locale stays the system's, Qt's texts
+// English.
+TEST_F(Catalogues, ASystemLanguageWithoutACatalogueReadsTheEnglishOne)
 {
-    struct Case {
-        QLocale locale;
-        bool ownCatalogue;
-        QString one;
-        QString two;
-    };
-    for (const Case& c : std::vector<Case> {
-             {QLocale::c(), false, "1 photo", "2 photos"},
-             {QLocale(QLocale::Esperanto), false, "1 photo", "2 photos"},
-             {QLocale(QLocale::English, QLocale::UnitedKingdom), true, "1 photo", "2 photos"},
-             {QLocale(QLocale::German, QLocale::Germany), true, "1 Foto", "2 Fotos"},
-         }) {
-        const std::string name = c.locale.name().toStdString();
-        EXPECT_EQ(!AppLanguage::installCatalogue(c.locale).isEmpty(), c.ownCatalogue) << name;
-        EXPECT_EQ(QCoreApplication::translate("DateLabel", "%n photos", nullptr, 1), c.one) << name;
-        EXPECT_EQ(QCoreApplication::translate("DateLabel", "%n photos", nullptr, 2), c.two) << name;
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+    for (const QLocale& system : {QLocale(QLocale::Greek, QLocale::Greece), QLocale::c()}) {
+        QLocale::setDefault(system);
+        AppLanguage {}.apply();
+        EXPECT_EQ(app::SyncGlance::tr("%n items left", nullptr, 1), "1 item left") << system.name().toStdString();
+        EXPECT_EQ(app::SyncGlance::tr("%n items left", nullptr, 2), "2 items left") << system.name().toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << system.name().toStdString();
+        EXPECT_EQ(QLocale(), system) << system.name().toStdString();
+        clear();
     }
+}
+
+// Every test program of the application starts with the English catalogue, in the locale it runs
+// in.
+TEST(AppLanguage, TestProgramsReadTheEnglishCatalogueInTheirOwnLocale)
+{
+    EXPECT_EQ(app::SyncGlance::tr("%n items left", nullptr, 1), "1 item left");
+    EXPECT_EQ(QLocale(), QLocale::system());
 }
 
 class StoredLanguage : public ::testing::Test {
@@ -293,7 +320,7 @@ protected:
             ++opened;
             return std::nullopt;
         };
-        services.otherInstanceRunning = [this] { return newCopyRuns.load(); };
+        services.newCopyRunning = [this] { return newCopyRuns.load(); };
         services.quit = [this] { ++quits; };
         runner = std::make_unique<app::RelaunchRunner>(services);
         choice = std::make_unique<LanguageChoice>(

@@ -79,6 +79,11 @@ Rectangle {
         signalName: "clicked"
     }
 
+    Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
     TestCase {
         name: "Glass"
         when: windowShown
@@ -150,6 +155,48 @@ Rectangle {
             mouseRelease(button, 60, 20);
             compare(clicks.count, data.enabled ? 1 : 0);
             sameColor(glass.fillColor, data.enabled ? glass.hoveredColor : glass.color, "released");
+        }
+
+        function findAll(item, name) {
+            const found = [];
+            const walk = node => {
+                for (let i = 0; i < node.children.length; ++i) {
+                    const child = node.children[i];
+                    if (child.objectName === name)
+                        found.push(child);
+                    walk(child);
+                }
+            };
+            walk(item);
+            return found;
+        }
+
+        // Wide glass follows a new width without painting its shadow again, until it outgrows the
+        // canvases; the shadow runs on unbroken across the middle, where its halves meet. Narrow
+        // glass is painted whole, its shadow outside it too.
+        function test_shadow_follows_the_width() {
+            const glass = createTemporaryObject(glassOnGray, root);
+            tryVerify(() => redAt(120, 104) < 0x70, 1000, "shadow below the glass");
+            const canvases = findAll(glass, "shadowCanvas").filter(canvas => canvas.visible);
+            compare(canvases.length, 2);
+            const paints = canvases.map(canvas => createTemporaryObject(spyMaker, root,
+                                                                        { target: canvas, signalName: "painted" }));
+            glass.width = 160;
+            tryVerify(() => redAt(210, 104) < 0x70, 1000, "shadow below the wider glass");
+            compare(redAt(232, 104), 0x80);
+            compare(paints.map(spy => spy.count), [0, 0]);
+            fuzzyCompare(redAt(139, 104), redAt(141, 104), 2);
+            fuzzyCompare(redAt(100, 104), redAt(180, 104), 2);
+
+            glass.width = 400;
+            tryVerify(() => redAt(300, 104) < 0x70, 1000, "shadow below the glass grown past its canvases");
+            verify(paints.every(spy => spy.count > 0));
+
+            glass.width = 30;
+            glass.radius = 15;
+            compare(findAll(glass, "shadowCanvas").filter(canvas => canvas.visible).length, 1);
+            tryVerify(() => redAt(75, 104) < 0x70, 1000, "shadow below the narrow glass");
+            compare(redAt(75, 80), Math.round(0x80 + 0.2 * (0xff - 0x80)));
         }
 
         // The shadow darkens what lies around the glass, never what shows through it, and it

@@ -361,7 +361,7 @@ Item {
             tryVerify(() => alert.opened);
             verify(shown.model.askingWiFiApproval);
             compare(alert.title, "Brimstow Needs Wi-Fi Access");
-            compare(alert.message, "Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
+            compare(alert.message, "Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
             compare(findChild(alert, "continueButton").text, "Continue");
             compare(findChild(alert, "laterButton").text, "Later");
             tryVerify(() => findChild(alert, "continueButton").activeFocus, 5000, "Continue is the default");

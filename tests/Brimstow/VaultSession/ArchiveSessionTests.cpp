@@ -719,7 +719,8 @@ TEST_F(Roads, ACheckWithNothingToListFails)
     EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
     EXPECT_EQ(a.node(Words::Domains::check), Words::Check::failed);
     EXPECT_EQ(a.session->health(), Health::failed);
-    EXPECT_TRUE(a.session->failure());
+    EXPECT_EQ(a.session->failure(),
+              QStringLiteral("The vault's share gives no listing of its files; there is nothing to check."));
     EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:The vault's share gives no listing of its files; "
                                        "there is nothing to check.")),
               1);

@@ -2,7 +2,7 @@
 // on this test's X display (Xvfb) with a fresh home and its own session bus, over a folder vault of
 // three located photos, A and B a few metres apart in Tokyo and C near Osaka, its tiles from a tile
 // server of the test's own (each tile filled with a colour drawn from its z/x/y). Ctrl+2 shows
-// the map with two pins, "2 items" and "1 items", each standing on the tile of its place; a click
+// the map with two pins, "2 items" and "1 item", each standing on the tile of its place; a click
 // on the first shows the grid with the "Map Area" chip and A and B only. Over photos either side
 // of the 180° meridian and one near Osaka, the map dragged to the meridian, zoomed in and
 // filtered to its area lists the two beside the meridian only. With the tile server stopped before
@@ -153,9 +153,10 @@ protected:
     // Every pin of this many items.
     QList<QRect> pins(int count)
     {
+        const QString name = count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
         QList<QRect> found;
         for (const testsupport::AccessibleElement& element : m_tree.showing()) {
-            if (element.role == QStringLiteral("push button") && element.name == QStringLiteral("%1 items").arg(count))
+            if (element.role == QStringLiteral("push button") && element.name == name)
                 found.append(element.extents.translated(-m_frame.topLeft()));
         }
         return found;

@@ -247,8 +247,8 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
 
     // What the Sync page says while the shots come in and go up: "Syncing" with the items left to
     // download, the items to upload; each count as it is first read.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
-    const QRegularExpression toUpload(QStringLiteral("^(\\d+) items$"));
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
+    const QRegularExpression toUpload(QStringLiteral("^(\\d+) items?$"));
     std::vector<int> left;
     std::vector<int> uploads;
     bool shotSyncing = false;

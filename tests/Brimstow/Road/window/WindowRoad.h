@@ -103,12 +103,11 @@ protected:
         // bus goes, which the end of the test's namespaces brings about.
         outliveTheBuses();
         ASSERT_NO_FATAL_FAILURE(makeCards());
-        m_side = std::make_unique<CameraSide>(m_spaces, QStringList {card(1), card(2)});
         // The camera sends its files' bytes at 8 KB a second, so that the shots take seconds to
         // come in and the views are read while they do, and its photos' previews as pictures.
-        if (!m_side->start(m_root.filePath(QStringLiteral("camera.jsonl")))
-            || !m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")),
-                                        {QStringLiteral("rate:8"), QStringLiteral("jpeg-previews")}))
+        m_side = std::make_unique<CameraSide>(m_spaces, QStringList {card(1), card(2)},
+                                              QStringList {QStringLiteral("rate:8"), QStringLiteral("jpeg-previews")});
+        if (!m_side->start(m_root.filePath(QStringLiteral("camera.jsonl"))))
             SKIP_UNLESS_CI("the camera's sshd, emulator or SSDP responder does not start: "
                            + (m_side->server ? m_side->server->why() : std::string()));
         if (!m_peer.start())
@@ -124,7 +123,6 @@ protected:
         const QString accessibility = m_tree.start();
         if (!accessibility.isEmpty())
             SKIP_UNLESS_CI(accessibility.toStdString());
-        QDir().mkpath(vault());
         m_timeline.mark(QStringLiteral("peers up"));
     }
 
@@ -404,9 +402,10 @@ protected:
         return paths;
     }
 
-    // The guide's vault page: "Choose Vault…" opens the sheet's Vault page, where the home's
-    // folder Vault is opened from the places, picked and used. The sheet is left open on the
-    // Vault page, which shows the vault in use inside the home folder as "~/".
+    // The guide's vault page: "Choose Vault…" opens the sheet's Vault page, where the home
+    // folder, the first of the places, is opened; a new folder is made there and named Vault,
+    // picked and used. The sheet is left open on the Vault page, which shows the vault in use
+    // inside the home folder as "~/".
     void chooseFolderVault(const QString& road)
     {
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Vault")));
@@ -419,6 +418,17 @@ protected:
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("home")));
         shot(road, QStringLiteral("vault-page"));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("home"), 2));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("New Folder")));
+        ASSERT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), QStringLiteral("/")); }))
+            << "the home folder did not open";
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("New Folder")));
+        // Its name field, holding the name it was made with, is clicked into and the name typed
+        // over.
+        ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("New Folder"), 10s));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("text"), QStringLiteral("New Folder")));
+        m_app.key(QStringLiteral("ctrl+a"));
+        m_app.type(QStringLiteral("Vault"));
+        m_app.key(QStringLiteral("Return"));
         ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("label"), QStringLiteral("Vault")));
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Use as Vault")));

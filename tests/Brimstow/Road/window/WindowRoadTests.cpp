@@ -27,7 +27,7 @@ void WindowRoad::firstStart(const QString& road)
 
     // What the window says while the shots come in: the Sync page's "Syncing" above the items
     // left (each count as it is first read), the toolbar's ring.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
     std::vector<int> counts;
     QStringList rings;
     const auto look = [&] {
@@ -102,7 +102,7 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     // no place. A click on the first narrows the grid to its area: the two photos.
     m_app.key(QStringLiteral("ctrl+2"));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("2 items")));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("1 items")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("1 item")));
     m_timeline.mark(QStringLiteral("map shows the pins"));
     pause(2s);
     shot(QStringLiteral("map"));

@@ -1,7 +1,8 @@
 // A stand-in for the application in the relaunch hand-over test: it takes the single-instance
 // lock at start as the application does (waiting a short while for a running copy, 45 s for one
-// marked ending), and with --relaunch it restarts itself through the relaunch runner and takes
-// a while to quit, as the vault's give-back does. Each step is one line "<pid> <step>" appended
+// marked ending), and with --relaunch it restarts itself (or the program $BRIMSTOW_PEER_PROGRAM)
+// through the relaunch runner and takes a while to quit, as the vault's give-back does; with
+// --stay it goes on running until it is ended. Each step is one line "<pid> <step>" appended
 // to the file $BRIMSTOW_PEER_LOG; the lock file is $BRIMSTOW_PEER_LOCK.
 #include "Brimstow/Runners/RelaunchRunner.h"
 
@@ -47,11 +48,14 @@ QCoro::Task<> start(QCoreApplication* app, std::optional<kit::InstanceLock>* loc
         co_return;
     }
     say("running");
+    if (app->arguments().contains(QStringLiteral("--stay")))
+        co_return;
     if (!app->arguments().contains(QStringLiteral("--relaunch"))) {
         app->exit(0);
         co_return;
     }
-    app::RelaunchRunner::Services services = app::RelaunchRunner::systemServices(**lock);
+    app::RelaunchRunner::Services services = app::RelaunchRunner::systemServices(
+        **lock, qEnvironmentVariable("BRIMSTOW_PEER_PROGRAM", QCoreApplication::applicationFilePath()));
     const std::chrono::milliseconds quitting = setting("BRIMSTOW_PEER_QUIT_MS", 3000);
     services.quit = [app, quitting] {
         say("quitting");
