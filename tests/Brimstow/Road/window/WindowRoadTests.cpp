@@ -167,6 +167,8 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     shot(QStringLiteral("actions-menu"));
     press(QStringLiteral("menu item"), QStringLiteral("Delete from Library…"));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Delete")));
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Delete 1 item from the library?")))
+        << m_tree.list().toStdString();
     shot(QStringLiteral("delete-dialog"));
     press(QStringLiteral("push button"), QStringLiteral("Delete"));
     const QString deleted = cameraFolder() + u'/' + shots[3].path;
