@@ -1,7 +1,8 @@
 // The connection steps of a camera as glyphs: the Bluetooth rune for the camera, a dashed
 // connector, the Wi-Fi symbol, a connector and the card. A step is green when done, orange and
 // pulsing while under way, red when it failed and muted while pending; a connector is green once
-// the step after it has begun. Hovering the row shows the status in words.
+// the step after it has begun. Hovering the row shows the status in words, which is also what a
+// screen reader reads for the row: the colours alone would tell it nothing.
 import QtQuick
 
 Row {
@@ -27,6 +28,8 @@ Row {
 
     objectName: "connectionSteps"
     spacing: 4
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: row.statusText
 
     BluetoothGlyph {
         objectName: "cameraStep"

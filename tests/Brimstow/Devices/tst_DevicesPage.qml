@@ -285,6 +285,7 @@ Item {
             compare(steps.cameraPulsing, data.pulsing);
             compare(steps.statusText, data.status);
             compare(findChild(steps, "stepsTip").text, data.status);
+            compare(steps.Accessible.name, data.status, "a screen reader reads the status, not the colours");
             compare(steps.wifiSymbol, "wifi", "only the active camera's data path can be its own Wi-Fi");
             compare(findChild(steps, "cameraStep").pulsing, data.pulsing);
             compare(Qt.colorEqual(findChild(steps, "cameraStep").color, steps.stateColor(data.states[0])), true);

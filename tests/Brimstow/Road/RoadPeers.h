@@ -168,12 +168,14 @@ private:
 
 // This computer's system bus: BlueZ's part played by the scripted camera, and NetworkManager's
 // mock when a road needs it. The bus's address goes into this process's environment, so that the
-// test reads the adapter's address through Qt Bluetooth as the application does.
+// test reads the adapter's address through Qt Bluetooth as the application does. A road whose
+// peer brings a system bus of its own (Avahi's) gives its address, and that bus is used instead
+// of a new one.
 class SystemBus {
 public:
-    bool start()
+    bool start(const QString& existing = {})
     {
-        m_address = testsupport::startDBusDaemon(m_daemon);
+        m_address = existing.isEmpty() ? testsupport::startDBusDaemon(m_daemon) : existing;
         if (m_address.isEmpty())
             return false;
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());

@@ -115,6 +115,8 @@ Item {
             const title = findChild(shown.window, "cameraTitle");
             tryCompare(title.steps, "statusText", data.text);
             compare(title.steps.states, data.states);
+            // A screen reader reads the status for the steps, whose colours tell it nothing.
+            compare(findChild(title, "connectionSteps").Accessible.name, data.text);
             shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-" + data.tag.replace(" ", "-"));
         }
 

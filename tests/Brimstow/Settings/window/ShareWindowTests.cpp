@@ -20,7 +20,9 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
 #include "tests/support/AvahiPeer.h"
+#include "tests/support/PasswordSearch.h"
 #include "tests/support/SessionKeyring.h"
+#include "tests/support/ShareWizardSteps.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,8 +40,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::holdsPassword;
 using testsupport::pause;
 using testsupport::SambaShare;
+using testsupport::toolOutput;
 
 // The display this test and the application draw on; the keyring's start takes it out of this
 // process's environment for a moment.
@@ -47,48 +51,6 @@ QByteArray& display()
 {
     static QByteArray value;
     return value;
-}
-
-// Runs a tool with the arguments and what it reads on its input; its output, or none when it
-// failed.
-std::optional<QByteArray> run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000))
-        return std::nullopt;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
-// Whether `bytes` hold `password` clear, or any obscured form of it as rclone writes one: the
-// URL-safe base64 (without padding) of a random 16-byte IV and the password encrypted with
-// AES-256-CTR under rclone's fixed key. Every run of base64 characters of that length is
-// decrypted and compared.
-bool holdsPassword(const QByteArray& bytes, const QByteArray& password)
-{
-    if (bytes.contains(password))
-        return true;
-    static const QString rcloneKey = QStringLiteral("9c935b48730a554d6bfd7c63c886a92bd390198eb8128afbf4de162b8b95f638");
-    const int length = ((16 + int(password.size())) * 4 + 2) / 3;
-    const QRegularExpression token(QStringLiteral("(?<![A-Za-z0-9_-])[A-Za-z0-9_-]{%1}(?![A-Za-z0-9_-])").arg(length));
-    for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromLatin1(bytes))) {
-        const QByteArray sealed = QByteArray::fromBase64(
-            match.captured().toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        if (sealed.size() != 16 + password.size())
-            continue;
-        const std::optional<QByteArray> clear =
-            run(QStringLiteral("openssl"),
-                {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-ctr"), QStringLiteral("-K"),
-                 rcloneKey, QStringLiteral("-iv"), QString::fromLatin1(sealed.left(16).toHex())},
-                sealed.mid(16));
-        if (clear == password)
-            return true;
-    }
-    return false;
 }
 
 class ShareWindow : public ::testing::Test {
@@ -123,7 +85,7 @@ protected:
     void TearDown() override
     {
         m_app.stop();
-        run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()});
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()});
     }
 
     // Starts the program in the home and waits for its window.
@@ -150,111 +112,33 @@ protected:
         m_output += QString::fromUtf8(m_app.process().readAll());
         return m_output;
     }
-    bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
-    // Waits until an item shows, with what the program printed on failure.
-    ::testing::AssertionResult waitFor(const QString& role, const QString& text, std::chrono::milliseconds limit = 30s)
-    {
-        ::testing::AssertionResult found = m_tree.waitFor(role, text, limit);
-        if (!found)
-            found << "\nthe program printed:\n" << output().toStdString();
-        return found;
-    }
-    // Clicks the item with this role and text where the accessibility tree places it.
-    void press(const QString& role, const QString& text, int times = 1)
-    {
-        const std::optional<testsupport::AccessibleElement> found = m_tree.find(role, text);
-        ASSERT_TRUE(found) << "no " << role.toStdString() << " \"" << text.toStdString() << "\"; what showed:\n"
-                           << m_tree.list().toStdString();
-        m_app.click(found->extents.center() - m_app.frame().topLeft(), times);
-    }
-    // Replaces what the field of this name holds with `text`.
-    void fill(const QString& field, const QString& text)
-    {
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("text"), field));
-        m_app.key(QStringLiteral("ctrl+a"));
-        m_app.type(text);
-    }
-    void shot(const QString& name)
-    {
-        pause(500ms);
-        m_app.shot(QStringLiteral("share-window-") + name);
-    }
-
     // Opens the Manage sheet on its Vault page.
     void openVaultPage()
     {
         m_app.key(QStringLiteral("ctrl+comma"));
         pause(1s);
         m_app.click(QPoint(m_app.sheet().x() + 253, m_app.sheet().y() + 24));
-        ASSERT_TRUE(waitFor(QStringLiteral(""), QStringLiteral("Use a Share…")));
+        ASSERT_TRUE(m_wizard.waitFor(QStringLiteral(""), QStringLiteral("Use a Share…")));
     }
 
-    // On the sign-in page: the share's user and password typed, and Return signs in; the share
-    // page follows.
+    // The sign-in with the share's user and password, and the folder Photos/Brimstow chosen on
+    // its share.
     void signIn()
     {
-        ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("Account")));
-        ASSERT_NO_FATAL_FAILURE(fill(QStringLiteral("Account"), QString::fromLatin1(SambaShare::user)));
-        // The secure field tells the tree no name; Tab moves to it from the account's.
-        m_app.key(QStringLiteral("Tab"));
-        m_app.key(QStringLiteral("ctrl+a"));
-        m_app.type(QString::fromLatin1(SambaShare::password));
-        shot(QStringLiteral("sign-in"));
-        m_app.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QString::fromLatin1(SambaShare::shareName)));
+        m_wizard.signIn(QString::fromLatin1(SambaShare::user), QString::fromLatin1(SambaShare::password),
+                        QString::fromLatin1(SambaShare::shareName));
     }
-
-    // From the share page: the share chosen, its Photos folder opened and the folder inside it
-    // chosen; Continue shows the confirm page.
     void chooseFolder(const QString& name)
     {
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QString::fromLatin1(SambaShare::shareName)));
-        shot(name + QStringLiteral("-share"));
-        m_app.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Photos")));
-        pause(1s);
-        // A wizard that starts from the vault in use shows the folder it lies in; a new one, the
-        // top of the share.
-        if (!shows(QStringLiteral("push button"), QStringLiteral("Brimstow"))) {
-            shot(name + QStringLiteral("-share-top"));
-            ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Photos"), 2));
-            ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Brimstow")));
-        }
-        pause(1s);
-        shot(name + QStringLiteral("-folder"));
-        // The folder's kind is told once its check on the share ends; until then picking it
-        // chooses nothing, so it is picked until the footer goes on.
-        const bool confirmed = testsupport::waitUntil(
-            [&] {
-                press(QStringLiteral("push button"), QStringLiteral("Brimstow"));
-                m_app.key(QStringLiteral("Return"));
-                return shows(QStringLiteral("label"), QStringLiteral("Cache Limit"));
-            },
-            30s);
-        ASSERT_TRUE(confirmed) << m_tree.list().toStdString();
+        m_wizard.chooseFolder(QString::fromLatin1(SambaShare::shareName),
+                              {QStringLiteral("Photos"), QStringLiteral("Brimstow")}, name);
     }
 
     // Every file the program wrote in its home, and every file on the share.
-    QStringList written() const
-    {
-        QStringList files;
-        for (const QString& root : {m_app.path(QStringLiteral("")), m_samba.folder()}) {
-            QDirIterator found(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (found.hasNext())
-                files.append(found.next());
-        }
-        return files;
-    }
-    // The files among `files` that hold the password or an obscured form of it.
+    QStringList written() const { return testsupport::filesBelow({m_app.path(QString()), m_samba.folder()}); }
     static QStringList holdingThePassword(const QStringList& files)
     {
-        QStringList holding;
-        for (const QString& path : files) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly) && holdsPassword(file.readAll(), SambaShare::password))
-                holding.append(path);
-        }
-        return holding;
+        return testsupport::holdingPassword(files, SambaShare::password);
     }
 
     testsupport::AvahiPeer m_avahi;
@@ -263,6 +147,8 @@ protected:
     testsupport::AppWindow m_app;
     QProcessEnvironment m_environment;
     QString m_output;
+    testsupport::ShareWizardSteps m_wizard {m_app, m_tree, [this] { return output(); },
+                                            QStringLiteral("share-window-")};
 };
 
 TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
@@ -279,45 +165,29 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
 
     // A new user: the Vault page, and the wizard's server page with the address typed.
     ASSERT_NO_FATAL_FAILURE(openVaultPage());
-    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Not set up"))) << m_tree.list().toStdString();
-    shot(QStringLiteral("vault-page"));
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral(""), QStringLiteral("Use a Share…")));
-    ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("Server Address")));
-    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Nearby")));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Studio")));
-    shot(QStringLiteral("server"));
-    // The server found nearby, chosen: its ".local" name does not resolve here, so the address
-    // Avahi resolves is probed on port 445; Return goes on only once that probe answered.
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Studio")));
-    shot(QStringLiteral("server-chosen"));
-    const bool probed = testsupport::waitUntil(
-        [&] {
-            m_app.key(QStringLiteral("Return"));
-            pause(500ms);
-            return shows(QStringLiteral("text"), QStringLiteral("Account"));
-        },
-        30s);
-    ASSERT_TRUE(probed) << m_tree.list().toStdString();
+    EXPECT_TRUE(m_wizard.shows(QStringLiteral("label"), QStringLiteral("Not set up"))) << m_tree.list().toStdString();
+    m_wizard.shot(QStringLiteral("vault-page"));
+    ASSERT_NO_FATAL_FAILURE(m_wizard.chooseNearby(QStringLiteral("Studio")));
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(chooseFolder(QStringLiteral("first")));
     // The confirm page names what was chosen.
     for (const QString& value : {QStringLiteral("127.0.0.1"), QStringLiteral("share"),
                                  QStringLiteral("Photos/Brimstow"), QString::fromLatin1(SambaShare::user)})
-        EXPECT_TRUE(shows(QStringLiteral("push button"), value)) << value.toStdString() << "\n"
-                                                                 << m_tree.list().toStdString();
-    shot(QStringLiteral("confirm"));
+        EXPECT_TRUE(m_wizard.shows(QStringLiteral("push button"), value)) << value.toStdString() << "\n"
+                                                                          << m_tree.list().toStdString();
+    m_wizard.shot(QStringLiteral("confirm"));
 
     // Done: the vault opens on the share, which now holds its manifest, and the keyring holds
     // the password under the share's account.
     m_app.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), chosenLocation(), 60s));
-    shot(QStringLiteral("vault-on-share"));
+    ASSERT_TRUE(m_wizard.waitFor(QStringLiteral("label"), chosenLocation(), 60s));
+    m_wizard.shot(QStringLiteral("vault-on-share"));
     {
         const kit::BlockingAllowed blocking;
         EXPECT_TRUE(kit::Vault::isVault(chosenOnDisk()));
     }
     const std::optional<QByteArray> saved =
-        run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()});
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()});
     ASSERT_TRUE(saved) << "secret-tool finds no password for " << account().toStdString();
     EXPECT_EQ(saved->trimmed(), QByteArray(SambaShare::password));
 
@@ -325,30 +195,35 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     // the missing password, and its repair opens the wizard on the confirm page.
     output();
     m_app.stop();
-    ASSERT_TRUE(run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()}));
-    ASSERT_FALSE(run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
+    ASSERT_TRUE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()}));
+    ASSERT_FALSE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openVaultPage());
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("No password is saved for the cloud"), 60s));
-    EXPECT_TRUE(shows(QStringLiteral("label"), chosenLocation())) << m_tree.list().toStdString();
-    shot(QStringLiteral("no-password"));
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Repair")));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Cache Limit")));
-    EXPECT_TRUE(shows(QStringLiteral("push button"), QStringLiteral("Photos/Brimstow"))) << m_tree.list().toStdString();
-    shot(QStringLiteral("repair-confirm"));
+    ASSERT_TRUE(m_wizard.waitFor(QStringLiteral("label"), QStringLiteral("No password is saved for the cloud"), 60s));
+    EXPECT_TRUE(m_wizard.shows(QStringLiteral("label"), chosenLocation())) << m_tree.list().toStdString();
+    m_wizard.shot(QStringLiteral("no-password"));
+    ASSERT_NO_FATAL_FAILURE(m_wizard.press(QStringLiteral("push button"), QStringLiteral("Repair")));
+    ASSERT_TRUE(m_wizard.waitFor(QStringLiteral("label"), QStringLiteral("Cache Limit")));
+    EXPECT_TRUE(m_wizard.shows(QStringLiteral("push button"), QStringLiteral("Photos/Brimstow")))
+        << m_tree.list().toStdString();
+    m_wizard.shot(QStringLiteral("repair-confirm"));
 
     // The account's row goes back to the sign-in, which asks for the password again; the wizard
     // then walks on to the same folder and Done mends the vault.
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QString::fromLatin1(SambaShare::user)));
+    ASSERT_NO_FATAL_FAILURE(m_wizard.press(QStringLiteral("push button"), QString::fromLatin1(SambaShare::user)));
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(chooseFolder(QStringLiteral("repair")));
     m_app.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), chosenLocation(), 60s));
+    ASSERT_TRUE(m_wizard.waitFor(QStringLiteral("label"), chosenLocation(), 60s));
     EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return !shows(QStringLiteral("label"), QStringLiteral("No password is saved for the cloud")); }, 30s))
+        [&] { return !m_wizard.shows(QStringLiteral("label"), QStringLiteral("No password is saved for the cloud")); },
+        30s))
         << m_tree.list().toStdString();
-    shot(QStringLiteral("repaired"));
-    EXPECT_TRUE(run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
+    m_wizard.shot(QStringLiteral("repaired"));
+    EXPECT_TRUE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
 
     // Neither the log, the app database with its write-ahead log, the settings nor anything on
     // the share holds the password or its obscured form, while the program runs and after it
