@@ -62,7 +62,7 @@ Item {
         : front === 1 && pictureB.status === Image.Ready && pictureB.implicitWidth > 0
     // What each picture was last asked for ("" for nothing) and at which side: the checks compare
     // these rather than reading the pictures' urls and sizes into script, so that the tile's
-    // functions run compiled and leave no garbage as the grid scrolls.
+    // functions run compiled.
     property string askedA
     property string askedB
     property int sideA
