@@ -58,7 +58,15 @@ Item {
     // replaces the shown one only once it has arrived.
     property int front: -1
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
-    readonly property bool hasPicture: showing !== null && showing.status === Image.Ready && showing.implicitWidth > 0
+    readonly property bool hasPicture: front === 0 ? pictureA.status === Image.Ready && pictureA.implicitWidth > 0
+        : front === 1 && pictureB.status === Image.Ready && pictureB.implicitWidth > 0
+    // What each picture was last asked for ("" for nothing) and at which side: the checks compare
+    // these rather than reading the pictures' urls and sizes into script, so that the tile's
+    // functions run compiled.
+    property string askedA
+    property string askedB
+    property int sideA
+    property int sideB
 
     // The left button of a mouse went down on the tile, the press its own (not one on a view over
     // it, nor one made from a touch); it ended with a release, or was taken from the tile (by the
@@ -78,37 +86,54 @@ Item {
 
     // A new address (a new loading key) or a new drawn size goes to the picture not on screen;
     // with no file to decode the picture on screen stays. A new size inside the same key is
-    // scaled again from the cached picture, without a decode. The address is read once and the
-    // sizes are compared first: each text or url read into script is garbage for the collector,
-    // and every row scrolled by gives tiles new shots.
+    // scaled again from the cached picture, without a decode.
     function load() {
-        if (!drawn || drawnSide <= 0)
+        if (!drawn || drawnSide <= 0 || source === "")
             return;
-        const address = source;
-        if (address === "")
-            return;
-        const back = front === 0 ? pictureB : pictureA;
-        if (showing && showing.sourceSize.width === drawnSide && showing.source.toString() === address) {
-            back.source = "";
+        if (front === 0 ? askedA === source && sideA === drawnSide
+                        : front === 1 && askedB === source && sideB === drawnSide) {
+            forget(front === 0 ? 1 : 0);
             return;
         }
-        if (back.sourceSize.width === drawnSide && back.source.toString() === address)
-            return;
-        // Cleared first, so the new size is not asked of the old address.
-        back.source = "";
-        back.sourceSize = Qt.size(drawnSide, drawnSide);
-        back.source = address;
+        if (front === 0 ? askedB !== source || sideB !== drawnSide : askedA !== source || sideA !== drawnSide)
+            ask(front === 0 ? 1 : 0, source);
     }
 
-    function arrived(picture, index) {
-        if (picture === showing || picture.status === Image.Null)
+    // Picture `index` is given up.
+    function forget(index: int) {
+        if (index === 0) {
+            pictureA.source = "";
+            askedA = "";
+        } else {
+            pictureB.source = "";
+            askedB = "";
+        }
+    }
+
+    // Picture `index` is asked for `address` at the drawn side. Its address is cleared first, so
+    // that the new size is not asked of the old one.
+    function ask(index: int, address: string) {
+        forget(index);
+        if (index === 0) {
+            sideA = drawnSide;
+            askedA = address;
+            pictureA.source = address;
+        } else {
+            sideB = drawnSide;
+            askedB = address;
+            pictureB.source = address;
+        }
+    }
+
+    // Picture `index` changed its status: once it has loaded (or failed), it is shown and the
+    // other one is given up.
+    function arrived(index: int, status: int) {
+        if (index === front || (status !== Image.Ready && status !== Image.Error))
             return;
-        if (picture.status !== Image.Ready && picture.status !== Image.Error)
-            return;
-        const previous = showing;
+        const previous = front;
         front = index;
-        if (previous)
-            previous.source = "";
+        if (previous >= 0)
+            forget(previous);
     }
 
     // The tile's pictures go: a tile the grid has put back in its pool shows nothing until it is
@@ -116,8 +141,8 @@ Item {
     // another shot does not show the old one's.
     function release() {
         front = -1;
-        pictureA.source = "";
-        pictureB.source = "";
+        forget(0);
+        forget(1);
     }
 
     function openMenu() {
@@ -135,13 +160,12 @@ Item {
     onDrawnSideChanged: load()
 
     onDrawnChanged: {
-        if (drawn) {
+        if (drawn)
             load();
-            return;
-        }
-        const back = front === 0 ? pictureB : pictureA;
-        if (back.status === Image.Loading)
-            back.source = "";
+        else if (front !== 0 && pictureA.status === Image.Loading)
+            forget(0);
+        else if (front === 0 && pictureB.status === Image.Loading)
+            forget(1);
     }
 
     // A reused row shows another shot: the old picture is not this shot's. The pool announces the
@@ -201,22 +225,26 @@ Item {
         objectName: "pictureA"
         width: tile.drawnSide
         height: tile.drawnSide
-        visible: tile.showing === pictureA && tile.hasPicture
+        sourceSize.width: tile.sideA
+        sourceSize.height: tile.sideA
+        visible: tile.front === 0 && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
         cache: false
         asynchronous: true
-        onStatusChanged: tile.arrived(pictureA, 0)
+        onStatusChanged: tile.arrived(0, status)
     }
     Image {
         id: pictureB
         objectName: "pictureB"
         width: tile.drawnSide
         height: tile.drawnSide
-        visible: tile.showing === pictureB && tile.hasPicture
+        sourceSize.width: tile.sideB
+        sourceSize.height: tile.sideB
+        visible: tile.front === 1 && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
         cache: false
         asynchronous: true
-        onStatusChanged: tile.arrived(pictureB, 1)
+        onStatusChanged: tile.arrived(1, status)
     }
 
     Loader {
