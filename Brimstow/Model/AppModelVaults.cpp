@@ -1,6 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/CloudSetup.h"
+#include "Brimstow/Values/UserError.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -63,7 +64,7 @@ uint64_t cacheLimitOf(double gigabytes)
 {
     constexpr double largest = double(std::numeric_limits<uint64_t>::max() >> 30);
     if (!std::isfinite(gigabytes) || gigabytes < 0 || gigabytes >= largest + 1)
-        throw kit::Error(
+        throw UserError(
             QCoreApplication::translate("AppModel", "The cache size is not a size this computer can keep."));
     return uint64_t(gigabytes) << 30;
 }
