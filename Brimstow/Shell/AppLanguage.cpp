@@ -85,6 +85,19 @@ AppLanguage AppLanguage::current(const QVariant& stored)
     return entry(first) ? AppLanguage {first} : AppLanguage {};
 }
 
+AppLanguage AppLanguage::inUse()
+{
+    const QList<QTranslator*> installed = QCoreApplication::instance()->findChildren<QTranslator*>();
+    for (const TableEntry& row : table) {
+        const QString file = catalogueFolder + QLatin1Char('/') + catalogueName + QLatin1Char('_')
+            + QLatin1String(row.catalogue) + QStringLiteral(".qm");
+        for (const QTranslator* translator : installed)
+            if (translator->filePath() == file)
+                return AppLanguage {QString::fromUtf8(row.code)};
+    }
+    return {};
+}
+
 QString AppLanguage::name() const
 {
     if (const TableEntry* row = entry(code))
