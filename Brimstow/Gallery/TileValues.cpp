@@ -59,7 +59,7 @@ TileValues TileValues::of(AppModel& model, uint64_t id)
     const TileState tileState = model.tileState(shot);
     values.status = stateOf(tileState.kind);
     values.fraction = tileState.fraction;
-    values.percentText = percentText(std::lround(std::clamp(values.fraction, 0.0, 1.0) * 100));
+    values.percentText = app::percentText(std::lround(std::clamp(values.fraction, 0.0, 1.0) * 100));
     values.versionText = versionTextOf(shot, synced);
     values.videoSynced = shot.isVideo() && synced.count(kit::Version::video);
 
