@@ -191,8 +191,8 @@ TEST_F(Catalogues, CppTextsReadTheChosenCatalogue)
               "Der entfernte Speicher ist nicht erreichbar.");
     EXPECT_EQ(app::userMessage(kit::Error("Database error in index.sqlite: disk I/O error.")),
               "Der Vorgang konnte nicht abgeschlossen werden.");
-    EXPECT_EQ(app::openSettings(
-                  app::SettingsPage::notifications, [](const QString&) { return false; },
+    EXPECT_EQ(app::SystemPrimitives::openSettings(
+                  app::SystemPrimitives::SettingsPage::notifications, [](const QString&) { return false; },
                   [](const QString&, const QStringList&) { return false; }),
               "Dieser Computer hat keine Einstellungs-App, die die Benachrichtigungseinstellungen öffnet. Öffnen Sie "
               "sie in den Einstellungen des Systems.");
