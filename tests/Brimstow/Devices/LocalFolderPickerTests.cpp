@@ -291,7 +291,7 @@ TEST_F(Picker, ANewFolderInsideAVaultIsRefused)
         ASSERT_TRUE(picker.picked()) << parent;
         EXPECT_EQ(picker.picked()->id, id);
         const QString inside =
-            "Inside another vault: " + id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + ".";
+            "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.";
         const QString refusal = QString(parent) == "Vault" ? inside : QString();
         EXPECT_EQ(picker.picked()->refusal, refusal) << parent;
         const auto listed = std::find_if(picker.items().cbegin(), picker.items().cend(),
