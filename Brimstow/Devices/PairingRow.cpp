@@ -5,6 +5,7 @@
 #include "Brimstow/Runners/SystemPrimitives.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Values/PairingStep.h"
+#include "Brimstow/Values/UserError.h"
 
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
@@ -102,7 +103,7 @@ void PairingRow::openBluetoothSettings()
         return;
     if (const std::optional<QString> failure =
             SystemPrimitives::openSettings(SystemPrimitives::SettingsPage::bluetooth))
-        m_model->showError(kit::Error(*failure));
+        m_model->showError(UserError(*failure));
 }
 
 } // namespace app

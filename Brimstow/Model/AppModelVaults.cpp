@@ -195,9 +195,8 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             kit::RemotePasswords::save(secrets(), password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
                 //: %1 is a folder, %2 the system's reason.
-                throw kit::SystemError(QCoreApplication::translate("AppModel", "Cannot create %1: %2.")
-                                           .arg(cache, kit::systemErrorText(error)),
-                                       error);
+                throw UserError(QCoreApplication::translate("AppModel", "Cannot create %1: %2.")
+                                    .arg(cache, kit::systemErrorText(error)));
         };
         co_await kit::offMain(std::move(keep));
         if (!self)
