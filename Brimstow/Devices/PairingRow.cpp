@@ -7,7 +7,6 @@
 #include "Brimstow/Values/PairingStep.h"
 #include "Brimstow/Values/UserError.h"
 
-#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
 #include "CameraMachine/Models/PairingWords.h"

@@ -6,8 +6,6 @@
 #include "Brimstow/Runners/SystemPrimitives.h"
 #include "Brimstow/Values/UserError.h"
 
-#include "BrimstowKit/Base/Error.h"
-
 namespace app {
 
 namespace {
