@@ -153,24 +153,32 @@
         <translation>Automatické zálohování nedokončeno</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 fotka zmizela z karty fotoaparátu dříve, než byla zálohována.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>Fotky, které zmizely z karty fotoaparátu dříve, než byly zálohovány: %1.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1: během nabíjení byly automaticky zálohovány nové fotky (%2).</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1: nabíjení se během automatického zálohování přerušilo, proto je zálohování pozastaveno. Zálohováno: %2, dosud nezálohováno: %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1: během nabíjení byly zálohovány fotky (%2); nepodařilo se zálohovat: %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln fotka zmizela z karty fotoaparátu dříve, než byla zálohována.</numerusform>
+            <numerusform>%Ln fotky zmizely z karty fotoaparátu dříve, než byly zálohovány.</numerusform>
+            <numerusform>%Ln fotek zmizelo z karty fotoaparátu dříve, než byly zálohovány.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1: během nabíjení byla automaticky zálohována %Ln nová fotka.</numerusform>
+            <numerusform>%1: během nabíjení byly automaticky zálohovány %Ln nové fotky.</numerusform>
+            <numerusform>%1: během nabíjení bylo automaticky zálohováno %Ln nových fotek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1: během nabíjení byla zálohována %Ln fotka; nepodařilo se zálohovat: %2.</numerusform>
+            <numerusform>%1: během nabíjení byly zálohovány %Ln fotky; nepodařilo se zálohovat: %2.</numerusform>
+            <numerusform>%1: během nabíjení bylo zálohováno %Ln fotek; nepodařilo se zálohovat: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +688,60 @@
             <numerusform>%Ln hvězdiček a více</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dní</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Tento měsíc</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Tento rok</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videa</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronizováno</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Nesynchronizováno</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Neoblíbené</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Oblast mapy</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>S polohou</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Bez polohy</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1007,6 +1069,14 @@
     <message>
         <source>Join</source>
         <translation>Připojit se</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1390,28 +1460,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení Bluetooth. Otevřete je v nastavení systému.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>sítě</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení sítě. Otevřete je v nastavení systému.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>oznámení</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení oznámení. Otevřete je v nastavení systému.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>polohy</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení polohy. Otevřete je v nastavení systému.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení %1. Otevřete je v nastavení systému.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení Wi-Fi. Otevřete je v nastavení systému.</translation>
     </message>
 </context>
 <context>
@@ -1646,13 +1712,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Metadata souboru %1 nelze v souboru JPEG zachovat.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1707,63 +1766,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Tento počítač zůstává online i bez Wi-Fi, takže připojení k fotoaparátu neovlivní jeho připojení. Doporučujeme tuto volbu zapnout.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dní</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Tento měsíc</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Tento rok</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videa</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synchronizováno</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Nesynchronizováno</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Neoblíbené</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Oblast mapy</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>S polohou</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Bez polohy</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1859,32 +1861,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 není fotka, kterou lze exportovat.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 nelze přečíst jako obrázek.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 nelze zakódovat jako JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Soubor JPEG nemůže nahradit fotku, ze které vznikl.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Soubor JPEG nelze uložit do archivu. Vyberte složku mimo něj.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Všechny názvy pro %1 jsou v této složce obsazené.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2215,13 +2195,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Archiv nyní nelze měnit. Tento počítač nedrží zápůjčku archivu.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Soubor JPEG nelze zapsat jako %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Automatisk sikkerhedskopiering ufuldstændig</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 billede forsvandt fra kameraets kort, før det blev sikkerhedskopieret.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 billeder forsvandt fra kameraets kort, før de blev sikkerhedskopieret.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 sikkerhedskopierede automatisk %2 nye billeder under opladning.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 holdt op med at lade under den automatiske sikkerhedskopiering, så sikkerhedskopieringen er sat på pause. %2 sikkerhedskopieret, %3 endnu ikke sikkerhedskopieret.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 sikkerhedskopierede %2 billeder under opladning; %3 kunne ikke sikkerhedskopieres.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln billede forsvandt fra kameraets kort, før det blev sikkerhedskopieret.</numerusform>
+            <numerusform>%Ln billeder forsvandt fra kameraets kort, før de blev sikkerhedskopieret.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 sikkerhedskopierede automatisk %Ln nyt billede under opladning.</numerusform>
+            <numerusform>%1 sikkerhedskopierede automatisk %Ln nye billeder under opladning.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 sikkerhedskopierede %Ln billede under opladning; %2 kunne ikke sikkerhedskopieres.</numerusform>
+            <numerusform>%1 sikkerhedskopierede %Ln billeder under opladning; %2 kunne ikke sikkerhedskopieres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln stjerner eller flere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dage</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Denne måned</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synkroniseret</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Ikke synkroniseret</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritter</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Ikke favoritter</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kortområde</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Med placering</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Uden placering</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Opret forbindelse</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne computer har intet indstillingsprogram, der åbner Bluetooth-indstillingerne. Åbn dem i systemets indstillinger.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>netværk</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne computer har intet indstillingsprogram, der åbner netværksindstillingerne. Åbn dem i systemets indstillinger.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>notifikationer</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne computer har intet indstillingsprogram, der åbner notifikationsindstillingerne. Åbn dem i systemets indstillinger.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>placering</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne computer har intet indstillingsprogram, der åbner placeringsindstillingerne. Åbn dem i systemets indstillinger.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Denne computer har intet indstillingsprogram, der åbner indstillingerne for %1. Åbn dem i systemets indstillinger.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne computer har intet indstillingsprogram, der åbner Wi-Fi-indstillingerne. Åbn dem i systemets indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Metadataene for %1 kan ikke bevares i JPEG-filen.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Denne computer forbliver online uden Wi-Fi, så forbindelsen til kameraet påvirker ikke dens forbindelse. Det anbefales at slå dette til.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dage</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Denne måned</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Dette år</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videoer</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synkroniseret</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Ikke synkroniseret</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritter</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Ikke favoritter</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kortområde</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Med placering</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Uden placering</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 er ikke et billede, der kan eksporteres.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 kan ikke læses som et billede.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 kan ikke kodes som JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG-filen kan ikke erstatte det billede, den er lavet ud fra.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG-filen kan ikke gemmes inde i arkivet. Vælg en mappe uden for det.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Alle navne til %1 er optaget i mappen.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Arkivet kan ikke ændres lige nu. Denne computer har ikke brugsretten til arkivet.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG-filen kan ikke skrives som %1: %2</translation>
     </message>
 </context>
 </TS>

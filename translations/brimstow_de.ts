@@ -153,24 +153,29 @@
         <translation>Automatische Sicherung unvollständig</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 Foto wurde von der Speicherkarte der Kamera entfernt, bevor es gesichert wurde.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 Fotos wurden von der Speicherkarte der Kamera entfernt, bevor sie gesichert wurden.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 hat beim Laden automatisch %2 neue Fotos gesichert.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 wird während der automatischen Sicherung nicht mehr geladen, daher ist die Sicherung angehalten. %2 gesichert, %3 noch nicht gesichert.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 hat beim Laden %2 Fotos gesichert; %3 konnten nicht gesichert werden.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln Foto wurde von der Speicherkarte der Kamera entfernt, bevor es gesichert wurde.</numerusform>
+            <numerusform>%Ln Fotos wurden von der Speicherkarte der Kamera entfernt, bevor sie gesichert wurden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 hat beim Laden automatisch %Ln neues Foto gesichert.</numerusform>
+            <numerusform>%1 hat beim Laden automatisch %Ln neue Fotos gesichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 hat beim Laden %Ln Foto gesichert; %2 konnten nicht gesichert werden.</numerusform>
+            <numerusform>%1 hat beim Laden %Ln Fotos gesichert; %2 konnten nicht gesichert werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>Mindestens %Ln Sterne</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Keine Favoriten</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kartenbereich</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Mit Ort</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Ohne Ort</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Dieser Computer hat keine Einstellungs-App, die die Bluetooth-Einstellungen öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>Netzwerk</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Dieser Computer hat keine Einstellungs-App, die die Netzwerkeinstellungen öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>Benachrichtigungen</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Dieser Computer hat keine Einstellungs-App, die die Benachrichtigungseinstellungen öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>Standort</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Dieser Computer hat keine Einstellungs-App, die die Standorteinstellungen öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Dieser Computer hat keine Einstellungs-App, die die Einstellungen für „%1“ öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Dieser Computer hat keine Einstellungs-App, die die Wi-Fi-Einstellungen öffnet. Öffnen Sie sie in den Einstellungen des Systems.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Die Metadaten von %1 können nicht in der JPEG-Datei erhalten bleiben.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Dieser Computer bleibt ohne Wi-Fi online, daher beeinträchtigt die Verbindung mit der Kamera seine Verbindung nicht. Es wird empfohlen, dies einzuschalten.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 Tage</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Dieser Monat</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Dieses Jahr</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synchronisiert</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Nicht synchronisiert</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Keine Favoriten</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kartenbereich</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Mit Ort</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Ohne Ort</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 ist kein Foto, das exportiert werden kann.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 kann nicht als Bild gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 kann nicht als JPEG codiert werden: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Die JPEG-Datei kann das Foto, aus dem sie erstellt wird, nicht ersetzen.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Die JPEG-Datei kann nicht im Tresor gespeichert werden. Wählen Sie einen Ordner außerhalb davon.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Jeder Name für %1 ist in dem Ordner bereits vergeben.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Der Tresor kann gerade nicht geändert werden. Dieser Computer hat den Tresor nicht für sich reserviert.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Die JPEG-Datei kann nicht als %1 geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Automatic Backup Incomplete</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 photo left the camera&apos;s card before it was backed up.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 photos left the camera&apos;s card before they were backed up.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 backed up %2 new photos automatically while charging.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 backed up %2 photos while charging; %3 could not be backed up.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln photo left the camera&apos;s card before it was backed up.</numerusform>
+            <numerusform>%Ln photos left the camera&apos;s card before they were backed up.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 backed up %Ln new photos automatically while charging.</numerusform>
+            <numerusform>%1 backed up %Ln new photos automatically while charging.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 backed up %Ln photos while charging; %2 could not be backed up.</numerusform>
+            <numerusform>%1 backed up %Ln photos while charging; %2 could not be backed up.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln or More Stars</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 Days</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>This Month</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>This Year</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synced</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Not Synced</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Not Favorites</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Map Area</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>With Location</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Without Location</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Join</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>network</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>notification</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>location</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>The metadata of %1 cannot be kept in the JPEG file.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 Days</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>This Month</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>This Year</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synced</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Not Synced</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Not Favorites</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Map Area</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>With Location</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Without Location</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 is not a photo that can be exported.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 cannot be read as a picture.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 cannot be encoded as JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>The JPEG file cannot replace the photo it is made from.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Every name for %1 is taken in the folder.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>The JPEG file cannot be written as %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Copia de seguridad automática incompleta</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 foto salió de la tarjeta de la cámara antes de tener copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 fotos salieron de la tarjeta de la cámara antes de tener copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 hizo automáticamente una copia de seguridad de %2 fotos nuevas mientras se cargaba.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 dejó de cargarse durante la copia de seguridad automática, así que la copia está en pausa. %2 con copia, %3 aún sin copia.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 hizo una copia de seguridad de %2 fotos mientras se cargaba; %3 no pudieron copiarse.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln foto salió de la tarjeta de la cámara antes de tener copia de seguridad.</numerusform>
+            <numerusform>%Ln fotos salieron de la tarjeta de la cámara antes de tener copia de seguridad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 hizo automáticamente una copia de seguridad de %Ln foto nueva mientras se cargaba.</numerusform>
+            <numerusform>%1 hizo automáticamente una copia de seguridad de %Ln fotos nuevas mientras se cargaba.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 hizo una copia de seguridad de %Ln foto mientras se cargaba; %2 no pudieron copiarse.</numerusform>
+            <numerusform>%1 hizo una copia de seguridad de %Ln fotos mientras se cargaba; %2 no pudieron copiarse.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln estrellas o más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>No sincronizado</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>No favoritos</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Zona del mapa</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Con ubicación</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Sin ubicación</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Conectarse</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de Bluetooth. Ábrelos en los ajustes del sistema.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>red</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de red. Ábrelos en los ajustes del sistema.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>notificaciones</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de notificaciones. Ábrelos en los ajustes del sistema.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>ubicación</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de ubicación. Ábrelos en los ajustes del sistema.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de «%1». Ábrelos en los ajustes del sistema.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de Wi-Fi. Ábrelos en los ajustes del sistema.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Los metadatos de %1 no se pueden conservar en el archivo JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Este ordenador sigue conectado a internet sin Wi-Fi, así que conectarse a la cámara no afecta a su conexión. Se recomienda activar esta opción.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 días</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Este mes</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Este año</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Vídeos</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Sincronizado</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>No sincronizado</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>No favoritos</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Zona del mapa</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Con ubicación</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Sin ubicación</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 no es una foto que se pueda exportar.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 no se puede leer como imagen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 no se puede codificar como JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>El archivo JPEG no puede reemplazar la foto a partir de la que se crea.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>El archivo JPEG no se puede guardar dentro de la bóveda. Elige una carpeta fuera de ella.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Todos los nombres para %1 ya están ocupados en la carpeta.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>La bóveda no se puede cambiar ahora. Este ordenador no tiene la concesión de la bóveda.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>El archivo JPEG no se puede escribir como %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Automaattinen varmuuskopiointi kesken</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 kuva poistui kameran kortilta ennen kuin se varmuuskopioitiin.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 kuvaa poistui kameran kortilta ennen kuin ne varmuuskopioitiin.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>Kamera %1 varmuuskopioi automaattisesti %2 uutta kuvaa latautuessaan.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>Kameran %1 lataus loppui automaattisen varmuuskopioinnin aikana, joten varmuuskopiointi on keskeytetty. Varmuuskopioitu %2, vielä varmuuskopioimatta %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>Kamera %1 varmuuskopioi latautuessaan %2 kuvaa; %3 ei voitu varmuuskopioida.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln kuva poistui kameran kortilta ennen kuin se varmuuskopioitiin.</numerusform>
+            <numerusform>%Ln kuvaa poistui kameran kortilta ennen kuin ne varmuuskopioitiin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>Kamera %1 varmuuskopioi automaattisesti %Ln uuden kuvan latautuessaan.</numerusform>
+            <numerusform>Kamera %1 varmuuskopioi automaattisesti %Ln uutta kuvaa latautuessaan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>Kamera %1 varmuuskopioi latautuessaan %Ln kuvan; %2 ei voitu varmuuskopioida.</numerusform>
+            <numerusform>Kamera %1 varmuuskopioi latautuessaan %Ln kuvaa; %2 ei voitu varmuuskopioida.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln tähteä tai enemmän</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 päivää</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Tämä kuukausi</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Tämä vuosi</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videot</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synkronoitu</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Ei synkronoitu</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Suosikit</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Ei suosikit</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kartta-alue</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Sijainnin kanssa</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Ilman sijaintia</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Liity</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi Bluetooth-asetukset. Avaa ne järjestelmän asetuksista.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>verkko</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi verkkoasetukset. Avaa ne järjestelmän asetuksista.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>ilmoitukset</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi ilmoitusasetukset. Avaa ne järjestelmän asetuksista.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>sijainti</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi sijaintiasetukset. Avaa ne järjestelmän asetuksista.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi nämä asetukset: %1. Avaa ne järjestelmän asetuksista.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Tällä tietokoneella ei ole asetussovellusta, joka avaisi Wi-Fi-asetukset. Avaa ne järjestelmän asetuksista.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Kohteen %1 metatietoja ei voi säilyttää JPEG-tiedostossa.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Tämä tietokone pysyy verkossa ilman Wi-Fiä, joten kameraan liittyminen ei vaikuta sen yhteyteen. On suositeltavaa ottaa tämä käyttöön.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 päivää</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Tämä kuukausi</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Tämä vuosi</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videot</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synkronoitu</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Ei synkronoitu</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Suosikit</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Ei suosikit</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kartta-alue</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Sijainnin kanssa</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Ilman sijaintia</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 ei ole kuva, jonka voi viedä.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>Kohdetta %1 ei voi lukea kuvana.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>Kohdetta %1 ei voi koodata JPEG-muotoon: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG-tiedosto ei voi korvata kuvaa, josta se on tehty.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG-tiedostoa ei voi tallentaa arkiston sisään. Valitse arkiston ulkopuolinen kansio.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Kaikki nimet kohteelle %1 ovat jo käytössä kansiossa.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Arkistoa ei voi muuttaa juuri nyt. Tällä tietokoneella ei ole arkiston varausta.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG-tiedostoa ei voi kirjoittaa nimellä %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Sauvegarde automatique incomplète</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 photo a quitté la carte de l’appareil photo avant d’avoir été sauvegardée.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 photos ont quitté la carte de l’appareil photo avant d’avoir été sauvegardées.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 a sauvegardé automatiquement %2 nouvelles photos pendant la charge.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 a cessé de charger pendant la sauvegarde automatique&#x202f;; la sauvegarde est donc en pause. %2 sauvegardées, %3 pas encore sauvegardées.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 a sauvegardé %2 photos pendant la charge&#x202f;; %3 n’ont pas pu être sauvegardées.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln photo a quitté la carte de l’appareil photo avant d’avoir été sauvegardée.</numerusform>
+            <numerusform>%Ln photos ont quitté la carte de l’appareil photo avant d’avoir été sauvegardées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 a sauvegardé automatiquement %Ln nouvelle photo pendant la charge.</numerusform>
+            <numerusform>%1 a sauvegardé automatiquement %Ln nouvelles photos pendant la charge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 a sauvegardé %Ln photo pendant la charge&#x202f;; %2 n’ont pas pu être sauvegardées.</numerusform>
+            <numerusform>%1 a sauvegardé %Ln photos pendant la charge&#x202f;; %2 n’ont pas pu être sauvegardées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln étoiles ou plus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Non synchronisé</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Hors favoris</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Zone de la carte</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Avec lieu</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Sans lieu</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages Bluetooth. Ouvrez-les dans les réglages du système.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>Réseau</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages réseau. Ouvrez-les dans les réglages du système.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>Notifications</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages de notifications. Ouvrez-les dans les réglages du système.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>Localisation</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages de localisation. Ouvrez-les dans les réglages du système.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages «&#xa0;%1&#xa0;». Ouvrez-les dans les réglages du système.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Cet ordinateur n’a pas d’application de réglages qui ouvre les réglages Wi-Fi. Ouvrez-les dans les réglages du système.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Les métadonnées de %1 ne peuvent pas être conservées dans le fichier JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Cet ordinateur reste en ligne sans Wi-Fi&#x202f;; rejoindre l’appareil photo n’affecte donc pas sa connexion. Il est recommandé d’activer cette option.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 jours</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Ce mois-ci</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Cette année</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Vidéos</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synchronisé</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Non synchronisé</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Hors favoris</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Zone de la carte</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Avec lieu</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Sans lieu</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 IL</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 n’est pas une photo qui peut être exportée.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 ne peut pas être lu comme une image.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 ne peut pas être encodé en JPEG&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Le fichier JPEG ne peut pas remplacer la photo dont il est issu.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Le fichier JPEG ne peut pas être enregistré dans le coffre. Choisissez un dossier en dehors de celui-ci.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Tous les noms pour %1 sont déjà pris dans le dossier.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Le coffre ne peut pas être modifié pour le moment. Cet ordinateur ne détient pas le bail du coffre.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Le fichier JPEG ne peut pas être écrit en tant que %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

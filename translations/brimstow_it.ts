@@ -153,24 +153,29 @@
         <translation>Backup automatico incompleto</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 foto ha lasciato la scheda della fotocamera prima del backup.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 foto hanno lasciato la scheda della fotocamera prima del backup.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 ha eseguito automaticamente il backup di %2 nuove foto durante la ricarica.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 ha smesso di caricarsi durante il backup automatico, quindi il backup è in pausa. %2 con backup, %3 ancora senza backup.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 ha eseguito il backup di %2 foto durante la ricarica; non è stato possibile eseguire il backup di %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln foto ha lasciato la scheda della fotocamera prima del backup.</numerusform>
+            <numerusform>%Ln foto hanno lasciato la scheda della fotocamera prima del backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 ha eseguito automaticamente il backup di %Ln nuova foto durante la ricarica.</numerusform>
+            <numerusform>%1 ha eseguito automaticamente il backup di %Ln nuove foto durante la ricarica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 ha eseguito il backup di %Ln foto durante la ricarica; non è stato possibile eseguire il backup di %2.</numerusform>
+            <numerusform>%1 ha eseguito il backup di %Ln foto durante la ricarica; non è stato possibile eseguire il backup di %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln stelle o più</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Quest’anno</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizzato</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Non sincronizzato</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Non preferiti</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Area della mappa</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Con posizione</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Senza posizione</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Connettiti</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni Bluetooth. Aprile nelle impostazioni del sistema.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>rete</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni di rete. Aprile nelle impostazioni del sistema.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>notifiche</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni delle notifiche. Aprile nelle impostazioni del sistema.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>posizione</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni della posizione. Aprile nelle impostazioni del sistema.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni «%1». Aprile nelle impostazioni del sistema.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Questo computer non ha un’applicazione di impostazioni che apra le impostazioni Wi-Fi. Aprile nelle impostazioni del sistema.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>I metadati di %1 non possono essere mantenuti nel file JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Questo computer resta online senza Wi-Fi, quindi connettersi alla fotocamera non influisce sulla sua connessione. Si consiglia di attivare questa opzione.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 giorni</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Questo mese</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Quest’anno</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Sincronizzato</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Non sincronizzato</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Non preferiti</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Area della mappa</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Con posizione</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Senza posizione</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 non è una foto che si può esportare.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 non può essere letto come immagine.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 non può essere codificato come JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Il file JPEG non può sostituire la foto da cui viene creato.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Il file JPEG non può essere salvato nell’archivio. Scegli una cartella al di fuori di esso.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Tutti i nomi per %1 sono già usati nella cartella.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Al momento l’archivio non può essere modificato. Questo computer non detiene la concessione dell’archivio.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Il file JPEG non può essere scritto come %1: %2</translation>
     </message>
 </context>
 </TS>

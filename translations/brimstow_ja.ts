@@ -153,24 +153,26 @@
         <translation>自動バックアップが完了していません</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1枚の写真がバックアップ前にカメラのカードから削除されました。</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1枚の写真がバックアップ前にカメラのカードから削除されました。</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1は充電中に新しい写真%2枚を自動的にバックアップしました。</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>自動バックアップ中に%1の充電が停止したため、バックアップを一時停止しました。バックアップ済み: %2、未バックアップ: %3。</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1は充電中に写真%2枚をバックアップしました。%3枚はバックアップできませんでした。</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln枚の写真がバックアップ前にカメラのカードから削除されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1は充電中に新しい写真%Ln枚を自動的にバックアップしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1は充電中に写真%Ln枚をバックアップしました。%2枚はバックアップできませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -674,6 +676,60 @@
             <numerusform>%Lnつ星以上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>同期済み</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>未同期</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>お気に入り以外</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>地図のエリア</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>位置情報あり</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>位置情報なし</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -999,6 +1055,14 @@
     <message>
         <source>Join</source>
         <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1378,28 +1442,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>このコンピュータにはBluetooth設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>ネットワーク</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>このコンピュータにはネットワーク設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>通知</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>このコンピュータには通知設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>位置情報</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>このコンピュータには位置情報設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>このコンピュータには%1設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>このコンピュータにはWi-Fi設定を開く設定アプリケーションがありません。システムの設定で開いてください。</translation>
     </message>
 </context>
 <context>
@@ -1632,13 +1692,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>%1のメタデータをJPEGファイルに保持できません。</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1691,63 +1744,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>このコンピュータはWi-Fiなしでオンラインのままなので、カメラに接続しても接続には影響しません。オンにすることをおすすめします。</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>過去7日間</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>今月</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>今年</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>動画</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>同期済み</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>未同期</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>お気に入り</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>お気に入り以外</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>地図のエリア</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>位置情報あり</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>位置情報なし</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -1843,32 +1839,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1は書き出せる写真ではありません。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1を画像として読み込めません。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1をJPEGにエンコードできません: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEGファイルで元の写真を置き換えることはできません。</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEGファイルを保管庫内に保存することはできません。保管庫の外にあるフォルダを選択してください。</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>フォルダ内で%1に使える名前がすべて使用済みです。</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1秒</translation>
     </message>
 </context>
 <context>
@@ -2179,13 +2153,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>現在、保管庫を変更できません。このコンピュータは保管庫のリースを保持していません。</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEGファイルを%1として書き込めません: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,26 @@
         <translation>자동 백업 미완료</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>사진 1장이 백업되기 전에 카메라의 카드에서 삭제되었습니다.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>사진 %1장이 백업되기 전에 카메라의 카드에서 삭제되었습니다.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1에서 충전 중에 새 사진 %2장을 자동으로 백업했습니다.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>자동 백업 중 %1의 충전이 중지되어 백업이 일시 정지되었습니다. 백업됨: %2, 아직 백업되지 않음: %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1에서 충전 중에 사진 %2장을 백업했습니다. %3장은 백업할 수 없었습니다.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>사진 %Ln장이 백업되기 전에 카메라의 카드에서 삭제되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1에서 충전 중에 새 사진 %Ln장을 자동으로 백업했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1에서 충전 중에 사진 %Ln장을 백업했습니다. %2장은 백업할 수 없었습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -674,6 +676,60 @@
             <numerusform>별 %Ln개 이상</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>최근 7일</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>이번 달</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>올해</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>동기화됨</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>동기화 안 됨</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>즐겨찾기 아님</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>지도 영역</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>위치 있음</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>위치 없음</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -999,6 +1055,14 @@
     <message>
         <source>Join</source>
         <translation>연결</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1378,28 +1442,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>이 컴퓨터에는 Bluetooth 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>네트워크</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>이 컴퓨터에는 네트워크 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>알림</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>이 컴퓨터에는 알림 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>위치</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>이 컴퓨터에는 위치 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>이 컴퓨터에는 %1 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>이 컴퓨터에는 Wi-Fi 설정을 여는 설정 응용 프로그램이 없습니다. 시스템 설정에서 여십시오.</translation>
     </message>
 </context>
 <context>
@@ -1632,13 +1692,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>%1의 메타데이터를 JPEG 파일에 유지할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1691,63 +1744,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>이 컴퓨터는 Wi-Fi 없이도 온라인 상태가 유지되므로 카메라에 연결해도 연결에 영향을 주지 않습니다. 켜는 것이 좋습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>최근 7일</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>이번 달</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>올해</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>동영상</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>동기화됨</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>동기화 안 됨</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>즐겨찾기</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>즐겨찾기 아님</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>지도 영역</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>위치 있음</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>위치 없음</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1초</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -1843,32 +1839,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1: 내보낼 수 있는 사진이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1: 이미지로 읽을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1: JPEG로 인코딩할 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG 파일로 원본 사진을 대체할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG 파일을 저장소 안에 저장할 수 없습니다. 저장소 밖의 폴더를 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>폴더에서 %1에 사용할 수 있는 이름이 모두 사용 중입니다.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1초</translation>
     </message>
 </context>
 <context>
@@ -2179,13 +2153,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>지금은 저장소를 변경할 수 없습니다. 이 컴퓨터에 저장소 임대가 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG 파일을 %1(으)로 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 </TS>

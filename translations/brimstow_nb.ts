@@ -153,24 +153,29 @@
         <translation>Automatisk sikkerhetskopiering ufullstendig</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 bilde forsvant fra kameraets kort før det ble sikkerhetskopiert.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 bilder forsvant fra kameraets kort før de ble sikkerhetskopiert.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 sikkerhetskopierte %2 nye bilder automatisk under lading.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 sluttet å lade under den automatiske sikkerhetskopieringen, så sikkerhetskopieringen er satt på pause. %2 sikkerhetskopiert, %3 ikke sikkerhetskopiert ennå.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 sikkerhetskopierte %2 bilder under lading; %3 kunne ikke sikkerhetskopieres.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln bilde forsvant fra kameraets kort før det ble sikkerhetskopiert.</numerusform>
+            <numerusform>%Ln bilder forsvant fra kameraets kort før de ble sikkerhetskopiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 sikkerhetskopierte %Ln nytt bilde automatisk under lading.</numerusform>
+            <numerusform>%1 sikkerhetskopierte %Ln nye bilder automatisk under lading.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 sikkerhetskopierte %Ln bilde under lading; %2 kunne ikke sikkerhetskopieres.</numerusform>
+            <numerusform>%1 sikkerhetskopierte %Ln bilder under lading; %2 kunne ikke sikkerhetskopieres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln stjerner eller flere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dager</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Denne måneden</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dette året</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synkronisert</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Ikke synkronisert</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritter</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Ikke favoritter</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kartområde</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Med sted</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Uten sted</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Koble til</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner Bluetooth-innstillingene. Åpne dem i systemets innstillinger.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>nettverk</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner nettverksinnstillingene. Åpne dem i systemets innstillinger.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>varsler</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner varslingsinnstillingene. Åpne dem i systemets innstillinger.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>sted</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner stedsinnstillingene. Åpne dem i systemets innstillinger.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner innstillingene for %1. Åpne dem i systemets innstillinger.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Denne datamaskinen har ikke noe innstillingsprogram som åpner Wi-Fi-innstillingene. Åpne dem i systemets innstillinger.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Metadataene for %1 kan ikke beholdes i JPEG-filen.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Denne datamaskinen er på nett uten Wi-Fi, så tilkoblingen til kameraet påvirker ikke nettilkoblingen. Det anbefales å slå dette på.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dager</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Denne måneden</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Dette året</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videoer</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synkronisert</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Ikke synkronisert</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritter</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Ikke favoritter</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kartområde</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Med sted</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Uten sted</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 er ikke et bilde som kan eksporteres.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 kan ikke leses som et bilde.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 kan ikke kodes som JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG-filen kan ikke erstatte bildet den er laget fra.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG-filen kan ikke lagres inne i arkivet. Velg en mappe utenfor det.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Alle navn for %1 er opptatt i mappen.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Arkivet kan ikke endres akkurat nå. Denne datamaskinen har ikke bruksretten til arkivet.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG-filen kan ikke skrives som %1: %2</translation>
     </message>
 </context>
 </TS>

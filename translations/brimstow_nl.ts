@@ -153,24 +153,29 @@
         <translation>Automatische back-up onvolledig</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 foto is van de kaart van de camera verdwenen voordat er een back-up van was gemaakt.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 foto’s zijn van de kaart van de camera verdwenen voordat er een back-up van was gemaakt.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 heeft tijdens het opladen automatisch een back-up van %2 nieuwe foto’s gemaakt.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 is tijdens de automatische back-up gestopt met opladen, dus de back-up is gepauzeerd. %2 met back-up, %3 nog zonder back-up.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 heeft tijdens het opladen een back-up van %2 foto’s gemaakt; van %3 kon geen back-up worden gemaakt.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln foto is van de kaart van de camera verdwenen voordat er een back-up van was gemaakt.</numerusform>
+            <numerusform>%Ln foto’s zijn van de kaart van de camera verdwenen voordat er een back-up van was gemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 heeft tijdens het opladen automatisch een back-up van %Ln nieuwe foto gemaakt.</numerusform>
+            <numerusform>%1 heeft tijdens het opladen automatisch een back-up van %Ln nieuwe foto’s gemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 heeft tijdens het opladen een back-up van %Ln foto gemaakt; van %2 kon geen back-up worden gemaakt.</numerusform>
+            <numerusform>%1 heeft tijdens het opladen een back-up van %Ln foto’s gemaakt; van %2 kon geen back-up worden gemaakt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln of meer sterren</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dagen</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dit jaar</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video’s</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Niet gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Geen favorieten</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kaartgebied</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Met locatie</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Zonder locatie</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Deze computer heeft geen instellingenapp die de Bluetooth-instellingen opent. Open ze in de instellingen van het systeem.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>netwerk</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Deze computer heeft geen instellingenapp die de netwerkinstellingen opent. Open ze in de instellingen van het systeem.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>meldingen</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Deze computer heeft geen instellingenapp die de meldingsinstellingen opent. Open ze in de instellingen van het systeem.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>locatie</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Deze computer heeft geen instellingenapp die de locatie-instellingen opent. Open ze in de instellingen van het systeem.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Deze computer heeft geen instellingenapp die de instellingen voor “%1” opent. Open ze in de instellingen van het systeem.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Deze computer heeft geen instellingenapp die de Wi-Fi-instellingen opent. Open ze in de instellingen van het systeem.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>De metadata van %1 kunnen niet in het JPEG-bestand worden bewaard.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Deze computer blijft online zonder Wi-Fi, dus verbinding met de camera heeft geen invloed op zijn verbinding. Het wordt aangeraden dit aan te zetten.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dagen</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Deze maand</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Dit jaar</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Video’s</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Gesynchroniseerd</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Niet gesynchroniseerd</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favorieten</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Geen favorieten</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kaartgebied</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Met locatie</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Zonder locatie</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 is geen foto die kan worden geëxporteerd.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 kan niet als afbeelding worden gelezen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 kan niet als JPEG worden gecodeerd: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Het JPEG-bestand kan de foto waarvan het is gemaakt niet vervangen.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Het JPEG-bestand kan niet in de kluis worden bewaard. Kies een map daarbuiten.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Elke naam voor %1 is al in gebruik in de map.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>De kluis kan nu niet worden gewijzigd. Deze computer heeft het gebruiksrecht van de kluis niet.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Het JPEG-bestand kan niet worden geschreven als %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,32 @@
         <translation>Automatyczna kopia zapasowa nieukończona</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 zdjęcie zniknęło z karty aparatu przed utworzeniem kopii zapasowej.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>Zdjęcia, które zniknęły z karty aparatu przed utworzeniem kopii zapasowej: %1.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1: podczas ładowania automatycznie zapisano nowe zdjęcia (%2).</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1: ładowanie zostało przerwane podczas automatycznej kopii zapasowej, więc kopia jest wstrzymana. Zapisano: %2, jeszcze niezapisane: %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1: podczas ładowania zapisano zdjęcia (%2); nie udało się zapisać: %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln zdjęcie zniknęło z karty aparatu przed utworzeniem kopii zapasowej.</numerusform>
+            <numerusform>%Ln zdjęcia zniknęły z karty aparatu przed utworzeniem kopii zapasowej.</numerusform>
+            <numerusform>%Ln zdjęć zniknęło z karty aparatu przed utworzeniem kopii zapasowej.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1: podczas ładowania automatycznie zapisano %Ln nowe zdjęcie.</numerusform>
+            <numerusform>%1: podczas ładowania automatycznie zapisano %Ln nowe zdjęcia.</numerusform>
+            <numerusform>%1: podczas ładowania automatycznie zapisano %Ln nowych zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1: podczas ładowania zapisano %Ln zdjęcie; nie udało się zapisać: %2.</numerusform>
+            <numerusform>%1: podczas ładowania zapisano %Ln zdjęcia; nie udało się zapisać: %2.</numerusform>
+            <numerusform>%1: podczas ładowania zapisano %Ln zdjęć; nie udało się zapisać: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +688,60 @@
             <numerusform>%Ln gwiazdek lub więcej</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Ten rok</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Zsynchronizowane</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Niezsynchronizowane</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Nieulubione</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Obszar mapy</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Z lokalizacją</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Bez lokalizacji</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1007,6 +1069,14 @@
     <message>
         <source>Join</source>
         <translation>Dołącz</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1390,28 +1460,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia Bluetooth. Otwórz je w ustawieniach systemu.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>sieci</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia sieci. Otwórz je w ustawieniach systemu.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>powiadomień</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia powiadomień. Otwórz je w ustawieniach systemu.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>lokalizacji</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia lokalizacji. Otwórz je w ustawieniach systemu.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia %1. Otwórz je w ustawieniach systemu.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Ten komputer nie ma aplikacji ustawień, która otwiera ustawienia Wi-Fi. Otwórz je w ustawieniach systemu.</translation>
     </message>
 </context>
 <context>
@@ -1646,13 +1712,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Nie można zachować metadanych %1 w pliku JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1707,63 +1766,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Ten komputer pozostaje online bez Wi-Fi, więc połączenie z aparatem nie wpływa na jego łączność. Zalecane jest włączenie tej opcji.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dni</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Ten miesiąc</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Ten rok</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Zsynchronizowane</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Niezsynchronizowane</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Nieulubione</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Obszar mapy</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Z lokalizacją</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Bez lokalizacji</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1859,32 +1861,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 nie jest zdjęciem, które można wyeksportować.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>Nie można odczytać %1 jako obrazu.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>Nie można zakodować %1 jako JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Plik JPEG nie może zastąpić zdjęcia, z którego powstał.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Pliku JPEG nie można zapisać wewnątrz archiwum. Wybierz folder poza nim.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Wszystkie nazwy dla %1 są w tym folderze zajęte.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2215,13 +2195,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Nie można teraz zmieniać archiwum. Ten komputer nie ma dzierżawy archiwum.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Nie można zapisać pliku JPEG jako %1: %2</translation>
     </message>
 </context>
 </TS>

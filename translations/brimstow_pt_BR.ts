@@ -153,24 +153,29 @@
         <translation>Backup automático incompleto</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 foto saiu do cartão da câmera antes de ter backup.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 fotos saíram do cartão da câmera antes de ter backup.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 fez backup automático de %2 fotos novas enquanto carregava.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 parou de carregar durante o backup automático, então o backup está pausado. %2 com backup, %3 ainda sem backup.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 fez backup de %2 fotos enquanto carregava; não foi possível fazer backup de %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln foto saiu do cartão da câmera antes de ter backup.</numerusform>
+            <numerusform>%Ln fotos saíram do cartão da câmera antes de ter backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 fez backup automático de %Ln foto nova enquanto carregava.</numerusform>
+            <numerusform>%1 fez backup automático de %Ln fotos novas enquanto carregava.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 fez backup de %Ln foto enquanto carregava; não foi possível fazer backup de %2.</numerusform>
+            <numerusform>%1 fez backup de %Ln fotos enquanto carregava; não foi possível fazer backup de %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln estrelas ou mais</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Este ano</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Não sincronizados</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Não favoritos</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Área do mapa</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Com localização</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Sem localização</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Entrar na rede</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de Bluetooth. Abra-as nas configurações do sistema.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>rede</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de rede. Abra-as nas configurações do sistema.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>notificações</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de notificações. Abra-as nas configurações do sistema.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>localização</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de localização. Abra-as nas configurações do sistema.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de “%1”. Abra-as nas configurações do sistema.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de Wi-Fi. Abra-as nas configurações do sistema.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Os metadados de %1 não podem ser mantidos no arquivo JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Este computador continua on-line sem Wi-Fi, então entrar na rede da câmera não afeta a conexão dele. Recomenda-se ativar esta opção.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dias</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Este mês</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Este ano</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Vídeos</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Sincronizado</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Não sincronizados</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Não favoritos</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Área do mapa</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Com localização</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Sem localização</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 não é uma foto que possa ser exportada.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 não pode ser lido como imagem.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 não pode ser codificado como JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>O arquivo JPEG não pode substituir a foto da qual é criado.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>O arquivo JPEG não pode ser salvo dentro do cofre. Escolha uma pasta fora dele.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Todos os nomes para %1 já estão em uso na pasta.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>O cofre não pode ser alterado agora. Este computador não detém a concessão do cofre.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>O arquivo JPEG não pode ser gravado como %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,32 @@
         <translation>Автоматическое резервное копирование не завершено</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 фото исчезло с карты камеры до резервного копирования.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>Фото, исчезнувших с карты камеры до резервного копирования: %1.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>Камера %1 во время зарядки автоматически сохранила новые фото: %2.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>Камера %1 перестала заряжаться во время автоматического резервного копирования, поэтому оно приостановлено. Сохранено: %2, ещё не сохранено: %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>Камера %1 во время зарядки сохранила фото: %2; не удалось сохранить: %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln фото исчезло с карты камеры до резервного копирования.</numerusform>
+            <numerusform>%Ln фото исчезли с карты камеры до резервного копирования.</numerusform>
+            <numerusform>%Ln фото исчезло с карты камеры до резервного копирования.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>Камера %1 во время зарядки автоматически сохранила %Ln новое фото.</numerusform>
+            <numerusform>Камера %1 во время зарядки автоматически сохранила %Ln новых фото.</numerusform>
+            <numerusform>Камера %1 во время зарядки автоматически сохранила %Ln новых фото.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>Камера %1 во время зарядки сохранила %Ln фото; не удалось сохранить: %2.</numerusform>
+            <numerusform>Камера %1 во время зарядки сохранила %Ln фото; не удалось сохранить: %2.</numerusform>
+            <numerusform>Камера %1 во время зарядки сохранила %Ln фото; не удалось сохранить: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +688,60 @@
             <numerusform>Звёзд: от %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Этот год</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Синхронизировано</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Не синхронизировано</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Не в избранном</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Область карты</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>С местоположением</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Без местоположения</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1007,6 +1069,14 @@
     <message>
         <source>Join</source>
         <translation>Подключиться</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1390,28 +1460,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>На этом компьютере нет приложения настроек, которое открывает настройки Bluetooth. Откройте их в настройках системы.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>сети</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>На этом компьютере нет приложения настроек, которое открывает настройки сети. Откройте их в настройках системы.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>уведомлений</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>На этом компьютере нет приложения настроек, которое открывает настройки уведомлений. Откройте их в настройках системы.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>геолокации</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>На этом компьютере нет приложения настроек, которое открывает настройки геолокации. Откройте их в настройках системы.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>На этом компьютере нет приложения настроек, которое открывает настройки %1. Откройте их в настройках системы.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>На этом компьютере нет приложения настроек, которое открывает настройки Wi-Fi. Откройте их в настройках системы.</translation>
     </message>
 </context>
 <context>
@@ -1646,13 +1712,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Метаданные %1 невозможно сохранить в файле JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1707,63 +1766,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Этот компьютер остаётся в сети без Wi-Fi, поэтому подключение к камере не влияет на его соединение. Рекомендуется включить этот параметр.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 дней</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Этот месяц</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Этот год</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Видео</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Синхронизировано</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Не синхронизировано</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Не в избранном</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Область карты</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>С местоположением</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Без местоположения</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 мм</translation>
     </message>
 </context>
 <context>
@@ -1859,32 +1861,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 — не фото, которое можно экспортировать.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 не удаётся прочитать как изображение.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 не удаётся закодировать в JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Файл JPEG не может заменить фото, из которого он создан.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Файл JPEG нельзя сохранить внутри хранилища. Выберите папку вне его.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Все имена для %1 в этой папке заняты.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
@@ -2215,13 +2195,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Хранилище сейчас нельзя изменить. У этого компьютера нет аренды хранилища.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Файл JPEG не удаётся записать как %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,29 @@
         <translation>Automatisk säkerhetskopiering ofullständig</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 bild försvann från kamerans kort innan den säkerhetskopierades.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 bilder försvann från kamerans kort innan de säkerhetskopierades.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 säkerhetskopierade %2 nya bilder automatiskt under laddning.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 slutade ladda under den automatiska säkerhetskopieringen, så säkerhetskopieringen är pausad. %2 säkerhetskopierade, %3 ännu inte säkerhetskopierade.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 säkerhetskopierade %2 bilder under laddning; %3 kunde inte säkerhetskopieras.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln bild försvann från kamerans kort innan den säkerhetskopierades.</numerusform>
+            <numerusform>%Ln bilder försvann från kamerans kort innan de säkerhetskopierades.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 säkerhetskopierade %Ln ny bild automatiskt under laddning.</numerusform>
+            <numerusform>%1 säkerhetskopierade %Ln nya bilder automatiskt under laddning.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 säkerhetskopierade %Ln bild under laddning; %2 kunde inte säkerhetskopieras.</numerusform>
+            <numerusform>%1 säkerhetskopierade %Ln bilder under laddning; %2 kunde inte säkerhetskopieras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +682,60 @@
             <numerusform>%Ln stjärnor eller fler</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 dagar</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Den här månaden</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Det här året</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synkroniserad</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Inte synkroniserade</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Inte favoriter</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Kartområde</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>Med plats</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Utan plats</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1003,6 +1062,14 @@
     <message>
         <source>Join</source>
         <translation>Anslut</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1384,28 +1451,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>Den här datorn har inget inställningsprogram som öppnar Bluetooth-inställningarna. Öppna dem i systemets inställningar.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>nätverk</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>Den här datorn har inget inställningsprogram som öppnar nätverksinställningarna. Öppna dem i systemets inställningar.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>aviseringar</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>Den här datorn har inget inställningsprogram som öppnar aviseringsinställningarna. Öppna dem i systemets inställningar.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>plats</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>Den här datorn har inget inställningsprogram som öppnar platsinställningarna. Öppna dem i systemets inställningar.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>Den här datorn har inget inställningsprogram som öppnar inställningarna för %1. Öppna dem i systemets inställningar.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>Den här datorn har inget inställningsprogram som öppnar Wi-Fi-inställningarna. Öppna dem i systemets inställningar.</translation>
     </message>
 </context>
 <context>
@@ -1639,13 +1702,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Metadata för %1 kan inte behållas i JPEG-filen.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1699,63 +1755,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Den här datorn är ansluten till internet utan Wi-Fi, så anslutningen till kameran påverkar inte dess anslutning. Vi rekommenderar att du slår på detta.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 dagar</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Den här månaden</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Det här året</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videor</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Synkroniserad</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Inte synkroniserade</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriter</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Inte favoriter</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Kartområde</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>Med plats</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Utan plats</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1851,32 +1850,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 är inte en bild som kan exporteras.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 kan inte läsas som en bild.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 kan inte kodas som JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG-filen kan inte ersätta bilden den skapas från.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG-filen kan inte sparas i arkivet. Välj en mapp utanför det.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Alla namn för %1 är upptagna i mappen.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -2197,13 +2174,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Arkivet kan inte ändras just nu. Den här datorn har inte nyttjanderätten till arkivet.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG-filen kan inte skrivas som %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,32 @@
         <translation>Автоматичне резервне копіювання не завершено</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 фото зникло з картки камери, перш ніж його було збережено в резервній копії.</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>Фото, що зникли з картки камери до збереження в резервній копії: %1.</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>Камера %1 автоматично зберегла в резервній копії нові фото під час заряджання: %2.</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>Камера %1 перестала заряджатися під час автоматичного резервного копіювання, тому його призупинено. Збережено: %2, ще не збережено: %3.</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>Камера %1 зберегла в резервній копії фото під час заряджання: %2; не вдалося зберегти: %3.</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln фото зникло з картки камери до збереження в резервній копії.</numerusform>
+            <numerusform>%Ln фото зникли з картки камери до збереження в резервній копії.</numerusform>
+            <numerusform>%Ln фото зникло з картки камери до збереження в резервній копії.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>Камера %1 автоматично зберегла в резервній копії %Ln нове фото під час заряджання.</numerusform>
+            <numerusform>Камера %1 автоматично зберегла в резервній копії %Ln нові фото під час заряджання.</numerusform>
+            <numerusform>Камера %1 автоматично зберегла в резервній копії %Ln нових фото під час заряджання.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>Камера %1 зберегла в резервній копії %Ln фото під час заряджання; не вдалося зберегти: %2.</numerusform>
+            <numerusform>Камера %1 зберегла в резервній копії %Ln фото під час заряджання; не вдалося зберегти: %2.</numerusform>
+            <numerusform>Камера %1 зберегла в резервній копії %Ln фото під час заряджання; не вдалося зберегти: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +688,60 @@
             <numerusform>Зірок: від %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>7 днів</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Цей місяць</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Цей рік</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Відео</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Синхронізовано</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>Не синхронізовано</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Обране</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>Не в обраному</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>Ділянка мапи</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>З розташуванням</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>Без розташування</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -1007,6 +1069,14 @@
     <message>
         <source>Join</source>
         <translation>Під’єднатися</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1390,28 +1460,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування Bluetooth. Відкрийте їх у налаштуваннях системи.</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>мережі</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування мережі. Відкрийте їх у налаштуваннях системи.</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>сповіщень</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування сповіщень. Відкрийте їх у налаштуваннях системи.</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>геолокації</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування геолокації. Відкрийте їх у налаштуваннях системи.</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування %1. Відкрийте їх у налаштуваннях системи.</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>На цьому комп’ютері немає програми, яка відкриває налаштування Wi-Fi. Відкрийте їх у налаштуваннях системи.</translation>
     </message>
 </context>
 <context>
@@ -1646,13 +1712,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>Метадані %1 не можна зберегти у файлі JPEG.</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1707,63 +1766,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>Цей комп’ютер має інтернет без Wi-Fi, тому під’єднання до камери не впливає на його з’єднання. Рекомендується ввімкнути це.</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>7 днів</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Цей місяць</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>Цей рік</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Відео</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>Синхронізовано</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>Не синхронізовано</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Обране</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>Не в обраному</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>Ділянка мапи</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>З розташуванням</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>Без розташування</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 мм</translation>
     </message>
 </context>
 <context>
@@ -1859,32 +1861,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 — не фото, яке можна експортувати.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 не вдається прочитати як зображення.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 не вдається закодувати як JPEG: %2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>Файл JPEG не може замінити фото, з якого його створено.</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>Файл JPEG не можна зберегти всередині сховища. Виберіть теку поза ним.</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>Усі назви для %1 у цій теці вже зайняті.</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
@@ -2215,13 +2195,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>Сховище зараз не можна змінити. Цей комп’ютер не має оренди сховища.</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>Файл JPEG не вдається записати як %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -153,24 +153,26 @@
         <translation>自动备份未完成</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 张照片在备份前已从相机存储卡中移除。</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 张照片在备份前已从相机存储卡中移除。</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 在充电期间自动备份了 %2 张新照片。</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 在自动备份期间停止了充电，因此备份已暂停。已备份 %2 张，尚未备份 %3 张。</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 在充电期间备份了 %2 张照片；%3 张无法备份。</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln 张照片在备份前已从相机存储卡中移除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 在充电期间自动备份了 %Ln 张新照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 在充电期间备份了 %Ln 张照片；%2 张无法备份。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -674,6 +676,60 @@
             <numerusform>%Ln 星及以上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>未同步</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>未收藏</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>地图区域</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>有位置信息</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>无位置信息</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -999,6 +1055,14 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1378,28 +1442,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>这台电脑没有可以打开Bluetooth设置的设置应用。请在系统设置中打开。</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>网络</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>这台电脑没有可以打开网络设置的设置应用。请在系统设置中打开。</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>通知</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>这台电脑没有可以打开通知设置的设置应用。请在系统设置中打开。</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>位置</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>这台电脑没有可以打开位置设置的设置应用。请在系统设置中打开。</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>这台电脑没有可以打开%1设置的设置应用。请在系统设置中打开。</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>这台电脑没有可以打开Wi-Fi设置的设置应用。请在系统设置中打开。</translation>
     </message>
 </context>
 <context>
@@ -1632,13 +1692,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>%1 的元数据无法保留在 JPEG 文件中。</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1691,63 +1744,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>这台电脑不通过 Wi-Fi 也能保持联网，因此加入相机不会影响其网络连接。建议打开。</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>最近 7 天</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>本月</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>今年</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>视频</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>已同步</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>未同步</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>未收藏</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>地图区域</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>有位置信息</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>无位置信息</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1843,32 +1839,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 不是可以导出的照片。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 无法作为图片读取。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 无法编码为 JPEG：%2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG 文件无法替换其来源照片。</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG 文件无法保存在保管库内。请选择保管库之外的文件夹。</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>%1 的所有名称在该文件夹中均已被占用。</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -2179,13 +2153,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>目前无法更改保管库。这台电脑未持有保管库的租约。</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG 文件无法写入为 %1：%2</translation>
     </message>
 </context>
 </TS>

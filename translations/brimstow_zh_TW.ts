@@ -153,24 +153,26 @@
         <translation>自動備份未完成</translation>
     </message>
     <message>
-        <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation>1 張照片在備份前已從相機的記憶卡中移除。</translation>
-    </message>
-    <message>
-        <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation>%1 張照片在備份前已從相機的記憶卡中移除。</translation>
-    </message>
-    <message>
-        <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1 在充電期間自動備份了 %2 張新照片。</translation>
-    </message>
-    <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
         <translation>%1 在自動備份期間停止充電，因此備份已暫停。已備份 %2 張，尚未備份 %3 張。</translation>
     </message>
-    <message>
-        <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 在充電期間備份了 %2 張照片；%3 張無法備份。</translation>
+    <message numerus="yes">
+        <source>%Ln photos left the camera&apos;s card before they were backed up.</source>
+        <translation>
+            <numerusform>%Ln 張照片在備份前已從相機的記憶卡中移除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln new photos automatically while charging.</source>
+        <translation>
+            <numerusform>%1 在充電期間自動備份了 %Ln 張新照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 backed up %Ln photos while charging; %2 could not be backed up.</source>
+        <translation>
+            <numerusform>%1 在充電期間備份了 %Ln 張照片；%2 張無法備份。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -674,6 +676,60 @@
             <numerusform>%Ln 星以上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation>未同步</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation>未收藏</translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation>地圖區域</translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation>有位置資訊</translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation>無位置資訊</translation>
+    </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
@@ -999,6 +1055,14 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number. Write the sign as your language does, with a no-break space before it where the language puts a space (&quot;80 %&quot;).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1378,28 +1442,24 @@
 <context>
     <name>SystemPrimitives</name>
     <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <source>This computer has no settings application that opens the Bluetooth settings. Open them in the system&apos;s settings.</source>
+        <translation>這部電腦沒有可打開Bluetooth設定的設定應用程式。請在系統設定中打開。</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>網路</translation>
+        <source>This computer has no settings application that opens the network settings. Open them in the system&apos;s settings.</source>
+        <translation>這部電腦沒有可打開網路設定的設定應用程式。請在系統設定中打開。</translation>
     </message>
     <message>
-        <source>notification</source>
-        <translation>通知</translation>
+        <source>This computer has no settings application that opens the notification settings. Open them in the system&apos;s settings.</source>
+        <translation>這部電腦沒有可打開通知設定的設定應用程式。請在系統設定中打開。</translation>
     </message>
     <message>
-        <source>location</source>
-        <translation>位置</translation>
+        <source>This computer has no settings application that opens the location settings. Open them in the system&apos;s settings.</source>
+        <translation>這部電腦沒有可打開位置設定的設定應用程式。請在系統設定中打開。</translation>
     </message>
     <message>
-        <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
-    </message>
-    <message>
-        <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation>這部電腦沒有可打開%1設定的設定應用程式。請在系統設定中打開。</translation>
+        <source>This computer has no settings application that opens the Wi-Fi settings. Open them in the system&apos;s settings.</source>
+        <translation>這部電腦沒有可打開Wi-Fi設定的設定應用程式。請在系統設定中打開。</translation>
     </message>
 </context>
 <context>
@@ -1632,13 +1692,6 @@
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation>%1 的後設資料無法保留在 JPEG 檔案中。</translation>
-    </message>
-</context>
-<context>
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
@@ -1691,63 +1744,6 @@
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
         <translation>這部電腦不透過 Wi-Fi 也能保持連線，因此加入相機不會影響其網路連線。建議打開。</translation>
-    </message>
-</context>
-<context>
-    <name>app::FilterConditions</name>
-    <message>
-        <source>7 Days</source>
-        <translation>最近 7 天</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>本月</translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation>今年</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>影片</translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation>已同步</translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation>未同步</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation>未收藏</translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation>地圖區域</translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation>有位置資訊</translation>
-    </message>
-    <message>
-        <source>Without Location</source>
-        <translation>無位置資訊</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <extracomment>An exposure time in seconds.</extracomment>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>%1 mm</source>
-        <extracomment>A focal length in millimetres.</extracomment>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1843,32 +1839,10 @@
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
         <translation>%1 EV</translation>
     </message>
-</context>
-<context>
-    <name>app::JpegExport</name>
     <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation>%1 不是可匯出的照片。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation>%1 無法作為圖片讀取。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation>%1 無法編碼為 JPEG：%2</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation>JPEG 檔案無法取代其來源照片。</translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation>JPEG 檔案無法儲存在保管庫內。請選擇保管庫以外的資料夾。</translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation>%1 的所有名稱在該資料夾中均已被使用。</translation>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds: &quot;1/250 s&quot;, &quot;0.5 s&quot;.</extracomment>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -2179,13 +2153,6 @@
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
         <translation>目前無法變更保管庫。這部電腦未持有保管庫的租約。</translation>
-    </message>
-</context>
-<context>
-    <name>kit</name>
-    <message>
-        <source>The JPEG file cannot be written as %1: %2</source>
-        <translation>JPEG 檔案無法寫入為 %1：%2</translation>
     </message>
 </context>
 </TS>

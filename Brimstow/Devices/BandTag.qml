@@ -18,7 +18,6 @@ Item {
         id: label
 
         anchors.centerIn: parent
-        // own text: a fixed tag
         text: "5G" // not translated: the Wi-Fi band's name
         textFormat: Text.PlainText
         font.pixelSize: 9

@@ -5,12 +5,12 @@
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Values/ByteCountText.h"
 #include "Brimstow/Values/Connection.h"
+#include "Brimstow/Values/PercentText.h"
 
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
 #include "CameraMachine/Models/SetupWords.h"
 
-#include <QLocale>
 #include <QUuid>
 
 #include <algorithm>
@@ -131,8 +131,7 @@ QString CameraBlock::batteryText() const
 {
     if (!hasBattery())
         return {};
-    const QLocale locale;
-    return locale.toString(batteryPercent()) + locale.percent();
+    return percentText(batteryPercent());
 }
 
 int CameraBlock::charging() const

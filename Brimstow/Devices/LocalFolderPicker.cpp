@@ -1,5 +1,7 @@
 #include "Brimstow/Devices/LocalFolderPicker.h"
 
+#include "Brimstow/Values/UserMessage.h"
+
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/SystemError.h"
@@ -7,6 +9,7 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/ComputerName.h"
 #include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,12 +130,14 @@ QString refusalOf(const QString& id, const QString& manifest)
 {
     if (id == QStringLiteral("/"))
         return LocalFolderPicker::tr("The top of the file system cannot be a vault.");
+    // The kit's descriptions are English and for the log: the row shows the user's sentence of
+    // their kind.
     if (!manifest.isEmpty())
-        return manifest;
+        return userMessage(kit::VaultFiles::Failure(kit::VaultFiles::Failure::Kind::notAVaultMarker, manifest));
     try {
         kit::Vault::checkFolder(id);
     } catch (const kit::Error& error) {
-        return error.message();
+        return userMessage(error);
     }
     if (const std::optional<QString> inner = kit::Vault::vaultBelow(id, vaultSearchDepth, vaultSearchCount))
         return LocalFolderPicker::tr("This folder holds another vault, at %1.").arg(*inner);

@@ -5,8 +5,8 @@
 #include "Brimstow/Runners/SystemPrimitives.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Values/PairingStep.h"
+#include "Brimstow/Values/UserError.h"
 
-#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
 #include "CameraMachine/Models/PairingWords.h"
@@ -102,7 +102,7 @@ void PairingRow::openBluetoothSettings()
         return;
     if (const std::optional<QString> failure =
             SystemPrimitives::openSettings(SystemPrimitives::SettingsPage::bluetooth))
-        m_model->showError(kit::Error(*failure));
+        m_model->showError(UserError(*failure));
 }
 
 } // namespace app

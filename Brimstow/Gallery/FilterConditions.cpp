@@ -14,11 +14,6 @@ namespace app {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FilterConditions", text);
-}
-
 // Above a million millions no camera wrote it: it is no value, and no whole number it is turned
 // into overflows.
 bool isValue(double value)
@@ -59,7 +54,7 @@ std::optional<QString> FilterConditions::shutterText(double seconds, const QLoca
         return QStringLiteral("1/") + plainInteger(denominator);
     }
     //: An exposure time in seconds.
-    return tr("%1 s").arg(upToOneDigit(seconds, locale));
+    return QCoreApplication::translate("FilterConditions", "%1 s").arg(upToOneDigit(seconds, locale));
 }
 
 std::optional<QString> FilterConditions::isoText(double value, const QLocale&)
@@ -74,7 +69,7 @@ std::optional<QString> FilterConditions::focalText(double millimetres, const QLo
     if (!isValue(millimetres))
         return std::nullopt;
     //: A focal length in millimetres.
-    return tr("%1 mm").arg(plainInteger(std::trunc(millimetres)));
+    return QCoreApplication::translate("FilterConditions", "%1 mm").arg(plainInteger(std::trunc(millimetres)));
 }
 
 std::optional<QString> FilterConditions::rangeText(const GalleryFilter::Range& range, Format format,
@@ -94,11 +89,11 @@ std::optional<QString> FilterConditions::daysText(const GalleryFilter::Days& day
     case Kind::any:
         return std::nullopt;
     case Kind::lastWeek:
-        return tr("7 Days");
+        return QCoreApplication::translate("FilterConditions", "7 Days");
     case Kind::thisMonth:
-        return tr("This Month");
+        return QCoreApplication::translate("FilterConditions", "This Month");
     case Kind::thisYear:
-        return tr("This Year");
+        return QCoreApplication::translate("FilterConditions", "This Year");
     case Kind::custom:
         break;
     }
@@ -118,19 +113,24 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
                 continue;
             names.append(format == Filter::Format::raw        ? QStringLiteral("RAW")
                              : format == Filter::Format::jpeg ? QStringLiteral("JPEG")
-                             : format == Filter::Format::heif ? QStringLiteral("HEIF")
-                                                              : tr("Videos"));
+                             : format == Filter::Format::heif
+                             ? QStringLiteral("HEIF")
+                             : QCoreApplication::translate("FilterConditions", "Videos"));
         }
         conditions.append(
             {QStringLiteral("formats"), locale.createSeparatedList(names), [](Filter& f) { f.formats.clear(); }});
     }
     if (filter.sync != Filter::Sync::all)
         conditions.append({QStringLiteral("sync"),
-                           filter.sync == Filter::Sync::synced ? tr("Synced") : tr("Not Synced"),
+                           filter.sync == Filter::Sync::synced
+                               ? QCoreApplication::translate("FilterConditions", "Synced")
+                               : QCoreApplication::translate("FilterConditions", "Not Synced"),
                            [](Filter& f) { f.sync = Filter::Sync::all; }});
     if (filter.favorite != Filter::Favorite::all)
         conditions.append({QStringLiteral("favorite"),
-                           filter.favorite == Filter::Favorite::favorites ? tr("Favorites") : tr("Not Favorites"),
+                           filter.favorite == Filter::Favorite::favorites
+                               ? QCoreApplication::translate("FilterConditions", "Favorites")
+                               : QCoreApplication::translate("FilterConditions", "Not Favorites"),
                            [](Filter& f) { f.favorite = Filter::Favorite::all; }});
     if (filter.minRating >= 1)
         conditions.append(
@@ -152,9 +152,11 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
     using Location = Filter::Location::Kind;
     if (filter.location.kind != Location::any)
         conditions.append({QStringLiteral("location"),
-                           filter.location.kind == Location::region     ? tr("Map Area")
-                               : filter.location.kind == Location::with ? tr("With Location")
-                                                                        : tr("Without Location"),
+                           filter.location.kind == Location::region
+                               ? QCoreApplication::translate("FilterConditions", "Map Area")
+                               : filter.location.kind == Location::with
+                               ? QCoreApplication::translate("FilterConditions", "With Location")
+                               : QCoreApplication::translate("FilterConditions", "Without Location"),
                            [](Filter& f) { f.location = {}; }});
     // A range of no exposure value at either end (a damaged stored range) is named by its
     // parameter, so that it can still be seen and removed.
@@ -164,7 +166,8 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
             continue;
         const auto field = parameter.range;
         conditions.append({QString::fromLatin1(parameter.id),
-                           rangeText(*range, parameter.format, locale).value_or(tr(parameter.title)),
+                           rangeText(*range, parameter.format, locale)
+                               .value_or(QCoreApplication::translate("FilterConditions", parameter.title)),
                            [field](Filter& f) { (f.*field).reset(); }});
     }
     for (const QString& look : filter.looks)

@@ -1,8 +1,8 @@
 #include "Brimstow/Gallery/TileValues.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Values/PercentText.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -59,8 +59,7 @@ TileValues TileValues::of(AppModel& model, uint64_t id)
     const TileState tileState = model.tileState(shot);
     values.status = stateOf(tileState.kind);
     values.fraction = tileState.fraction;
-    const QLocale locale;
-    values.percentText = locale.toString(std::lround(std::clamp(values.fraction, 0.0, 1.0) * 100)) + locale.percent();
+    values.percentText = app::percentText(std::lround(std::clamp(values.fraction, 0.0, 1.0) * 100));
     values.versionText = versionTextOf(shot, synced);
     values.videoSynced = shot.isVideo() && synced.count(kit::Version::video);
 

@@ -1,6 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/CloudSetup.h"
+#include "Brimstow/Values/UserError.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -63,7 +64,7 @@ uint64_t cacheLimitOf(double gigabytes)
 {
     constexpr double largest = double(std::numeric_limits<uint64_t>::max() >> 30);
     if (!std::isfinite(gigabytes) || gigabytes < 0 || gigabytes >= largest + 1)
-        throw kit::Error(
+        throw UserError(
             QCoreApplication::translate("AppModel", "The cache size is not a size this computer can keep."));
     return uint64_t(gigabytes) << 30;
 }
@@ -194,9 +195,8 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             kit::RemotePasswords::save(secrets(), password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
                 //: %1 is a folder, %2 the system's reason.
-                throw kit::SystemError(QCoreApplication::translate("AppModel", "Cannot create %1: %2.")
-                                           .arg(cache, kit::systemErrorText(error)),
-                                       error);
+                throw UserError(QCoreApplication::translate("AppModel", "Cannot create %1: %2.")
+                                    .arg(cache, kit::systemErrorText(error)));
         };
         co_await kit::offMain(std::move(keep));
         if (!self)

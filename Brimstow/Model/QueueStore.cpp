@@ -1,5 +1,7 @@
 #include "Brimstow/Model/QueueStore.h"
 
+#include "Brimstow/Values/UserError.h"
+
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Base/Error.h"
@@ -127,7 +129,7 @@ void QueueStore::finishBeforeQuit(std::chrono::milliseconds limit)
 QCoro::Task<> QueueStore::run(Work work)
 {
     if (!m_database)
-        throw kit::Error(QCoreApplication::translate("QueueStore", "This computer's database is not open."));
+        throw UserError(QCoreApplication::translate("QueueStore", "This computer's database is not open."));
     kit::OneShot<Outcome> outcome;
     add(std::move(work), std::optional<kit::Completion<Outcome>>(outcome.completion()));
     const Outcome done = co_await outcome.wait();

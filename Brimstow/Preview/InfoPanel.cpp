@@ -167,8 +167,11 @@ QVariantList InfoPanel::rows() const
             rows.append(valueRow(tr("Focal Length"), focalText(*meta.focalLength, meta.focalLength35)));
         if (meta.aperture)
             rows.append(valueRow(tr("Aperture"), apertureText(*meta.aperture)));
-        if (const std::optional<QString> shutter = meta.exposureText())
-            rows.append(valueRow(tr("Shutter Speed"), *shutter));
+        if (const std::optional<QString> shutter = meta.exposureText()) {
+            //: An exposure time in seconds: "1/250 s", "0.5 s".
+            const QString seconds = tr("%1 s").arg(*shutter);
+            rows.append(valueRow(tr("Shutter Speed"), seconds));
+        }
         if (meta.iso)
             rows.append(valueRow(tr("ISO"), QString::number(*meta.iso)));
         if (meta.exposureBias)

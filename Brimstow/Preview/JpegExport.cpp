@@ -7,7 +7,6 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,14 +36,9 @@ std::optional<std::pair<dev_t, ino_t>> identity(const QString& path)
     return std::pair(info.st_dev, info.st_ino);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("JpegExport", text);
-}
-
 kit::Error writeFailure(const QString& destination, int error)
 {
-    return kit::Error(tr("The JPEG file cannot be written as %1: %2")
+    return kit::Error(QStringLiteral("The JPEG file cannot be written as %1: %2")
                           .arg(QFileInfo(destination).fileName(), QString::fromLocal8Bit(std::strerror(error))));
 }
 
@@ -148,7 +142,8 @@ QByteArray withMetadata(const QString& source, const QByteArray& jpeg, QSize siz
             // The next attempt leaves out more.
         }
     }
-    throw kit::Error(tr("The metadata of %1 cannot be kept in the JPEG file.").arg(QFileInfo(source).fileName()));
+    throw kit::Error(
+        QStringLiteral("The metadata of %1 cannot be kept in the JPEG file.").arg(QFileInfo(source).fileName()));
 }
 
 QByteArray temporaryName(const QString& name)
@@ -167,17 +162,17 @@ QByteArray JpegExport::encode(const QString& source)
 {
     const QString name = QFileInfo(source).fileName();
     if (kit::PhotoFile::kindOf(source) == kit::PhotoFile::Kind::other)
-        throw kit::Error(tr("%1 is not a photo that can be exported.").arg(name));
+        throw kit::Error(QStringLiteral("%1 is not a photo that can be exported.").arg(name));
     const QImage picture = kit::imageThumbnail(source, wholePicture);
     if (picture.isNull())
-        throw kit::Error(tr("%1 cannot be read as a picture.").arg(name));
+        throw kit::Error(QStringLiteral("%1 cannot be read as a picture.").arg(name));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
     if (!writer.write(picture))
-        throw kit::Error(tr("%1 cannot be encoded as JPEG: %2").arg(name, writer.errorString()));
+        throw kit::Error(QStringLiteral("%1 cannot be encoded as JPEG: %2").arg(name, writer.errorString()));
     return withMetadata(source, bytes, picture.size());
 }
 
@@ -188,7 +183,7 @@ QString JpegExport::refusal(const QString& source, const QString& destination) c
     // Another name of the source (a hard link, or the name in other case where the file system
     // does not tell case apart) has its device and inode.
     if (sourceFile && identity(destination) == sourceFile)
-        return tr("The JPEG file cannot replace the photo it is made from.");
+        return QStringLiteral("The JPEG file cannot replace the photo it is made from.");
     // The destination's folder and every folder above it, against the vault's folders. The walk
     // starts from the folder's resolved path: a link to a folder inside the vault leads up through
     // the vault, not through the folder that holds the link.
@@ -201,7 +196,7 @@ QString JpegExport::refusal(const QString& source, const QString& destination) c
     QDir folder(resolved.isEmpty() ? target.absolutePath() : resolved);
     while (true) {
         if (const auto found = identity(folder.absolutePath()); found && vault.contains(*found))
-            return tr("The JPEG file cannot be saved inside the vault. Choose a folder outside it.");
+            return QStringLiteral("The JPEG file cannot be saved inside the vault. Choose a folder outside it.");
         if (folder.isRoot() || !folder.cdUp())
             break;
     }
@@ -249,7 +244,7 @@ QString JpegExport::exportInto(const QString& source, const QString& folderPath)
         if (written.step != kit::DurableWrite::Step::rename || written.error != EEXIST)
             throw writeFailure(QDir(folderPath).filePath(name), written.error);
     }
-    throw kit::Error(tr("Every name for %1 is taken in the folder.").arg(stem + QStringLiteral(".jpg")));
+    throw kit::Error(QStringLiteral("Every name for %1 is taken in the folder.").arg(stem + QStringLiteral(".jpg")));
 }
 
 } // namespace app

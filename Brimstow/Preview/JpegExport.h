@@ -31,7 +31,8 @@ public:
     // when it may be written.
     QString refusal(const QString& source, const QString& destination) const;
 
-    // Writes the source's JPEG as `destination`, replacing a file of that name; throws Error.
+    // Writes the source's JPEG as `destination`, replacing a file of that name; throws Error. The
+    // errors of an export reach only the log, in English.
     void exportTo(const QString& source, const QString& destination) const;
     // Writes the source's JPEG into the folder under the first free name of its stem, never
     // replacing a file; answers the path written. Throws Error.

@@ -25,8 +25,8 @@ namespace app {
 
 // Restarts the application: marks this copy as ending in the single-instance file, opens a new
 // copy of the program, watches every 0.1 s until that copy runs and then quits this one, still
-// marked, so the newcomer waits for it and takes the single-instance lock once it is gone; after 10 s without one it gives up, clears the mark and
-// stays. The relaunch machine decides; the
+// marked, so the newcomer waits for it and takes the single-instance lock once it is gone; after
+// 10 s without one it gives up, clears the mark and stays. The relaunch machine decides; the
 // runner opens, watches and quits. Main thread only.
 class RelaunchRunner final : public QObject {
     Q_OBJECT
@@ -47,7 +47,8 @@ public:
     };
 
     // The system's services: `program` (the application's own executable) started anew without
-    // arguments, /proc for the process it started, the application's quit, and the mark in `lock` (which must outlive the runner).
+    // arguments, /proc for the process it started, the application's quit, and the mark in `lock`
+    // (which must outlive the runner).
     static Services systemServices(kit::InstanceLock& lock, QString program);
 
     explicit RelaunchRunner(Services services);

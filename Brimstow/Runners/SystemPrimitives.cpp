@@ -75,19 +75,31 @@ constexpr std::array<SettingsApplication, 2> settingsApplications {{
      {"kcm_bluetooth", "kcm_networkmanagement", "kcm_notifications", nullptr, "kcm_networkmanagement"}},
 }};
 
-QString pageName(SettingsPage page)
+// Why the page could not be opened, one whole sentence per page, so that each language can
+// write the page's name as its grammar needs.
+QString unopenedText(SettingsPage page)
 {
     switch (page) {
     case SettingsPage::bluetooth:
-        return QCoreApplication::translate("SystemPrimitives", "Bluetooth");
+        return QCoreApplication::translate("SystemPrimitives",
+                                           "This computer has no settings application that opens the Bluetooth "
+                                           "settings. Open them in the system's settings.");
     case SettingsPage::localNetwork:
-        return QCoreApplication::translate("SystemPrimitives", "network");
+        return QCoreApplication::translate("SystemPrimitives",
+                                           "This computer has no settings application that opens the network "
+                                           "settings. Open them in the system's settings.");
     case SettingsPage::notifications:
-        return QCoreApplication::translate("SystemPrimitives", "notification");
+        return QCoreApplication::translate("SystemPrimitives",
+                                           "This computer has no settings application that opens the notification "
+                                           "settings. Open them in the system's settings.");
     case SettingsPage::location:
-        return QCoreApplication::translate("SystemPrimitives", "location");
+        return QCoreApplication::translate("SystemPrimitives",
+                                           "This computer has no settings application that opens the location "
+                                           "settings. Open them in the system's settings.");
     case SettingsPage::wifi:
-        return QCoreApplication::translate("SystemPrimitives", "Wi-Fi");
+        return QCoreApplication::translate("SystemPrimitives",
+                                           "This computer has no settings application that opens the Wi-Fi "
+                                           "settings. Open them in the system's settings.");
     }
     return {};
 }
@@ -126,10 +138,7 @@ openSettings(SettingsPage page, const std::function<bool(const QString& program)
     const std::optional<QStringList> command = settingsCommand(page, installed);
     if (command && start(command->constFirst(), command->mid(1)))
         return std::nullopt;
-    return QCoreApplication::translate("SystemPrimitives",
-                                       "This computer has no settings application that opens the %1 settings. "
-                                       "Open them in the system's settings.")
-        .arg(pageName(page));
+    return unopenedText(page);
 }
 
 bool copyRunning(qint64 pid, const QString& processes)

@@ -4,8 +4,7 @@
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Runners/SystemPrimitives.h"
-
-#include "BrimstowKit/Base/Error.h"
+#include "Brimstow/Values/UserError.h"
 
 namespace app {
 
@@ -127,7 +126,7 @@ void PermissionsPage::openSettings(int item)
     if (!m_model || !known)
         return;
     if (const std::optional<QString> failure = SystemPrimitives::openSettings(pageOf(*known)))
-        m_model->showError(kit::Error(*failure));
+        m_model->showError(UserError(*failure));
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "Brimstow/Shell/AboutModel.h"
 
+#include "Brimstow/Shell/AppLanguage.h"
 #include "Brimstow/Shell/BuildInfo.h"
 #include "Brimstow/Shell/ShellSettings.h"
 
@@ -75,8 +76,8 @@ QUrl AboutModel::siteURL(const QString& path, const QString& language)
 
 QUrl AboutModel::siteURL(const QString& path) const
 {
-    // The application's texts are English only, so English is the one localisation it prefers.
-    return siteURL(path, QStringLiteral("en"));
+    // The site's pages in the language the interface shows, the system's choice included.
+    return siteURL(path, AppLanguage::inUse().code);
 }
 
 void AboutModel::iconTapped()

@@ -65,6 +65,18 @@ QString install(const QLocale& locale, const QString& name, const QString& folde
     return {};
 }
 
+// The table's code of the catalogue of ours installed last; empty before any is. Main thread only.
+QString languageInUse;
+
+// The table's code of the catalogue named `catalogue` ("zh_CN" is "zh-Hans"); empty for none.
+QString codeOf(const QString& catalogue)
+{
+    for (const TableEntry& row : table)
+        if (catalogue == QLatin1String(row.catalogue))
+            return QString::fromUtf8(row.code);
+    return {};
+}
+
 } // namespace
 
 QList<AppLanguage> AppLanguage::all()
@@ -83,6 +95,11 @@ AppLanguage AppLanguage::current(const QVariant& stored)
     else if (stored.typeId() == QMetaType::QStringList)
         first = stored.toStringList().value(0);
     return entry(first) ? AppLanguage {first} : AppLanguage {};
+}
+
+AppLanguage AppLanguage::inUse()
+{
+    return AppLanguage {languageInUse};
 }
 
 QString AppLanguage::name() const
@@ -120,10 +137,12 @@ void AppLanguage::installCatalogues() const
         // A Greek or "C" system, or a catalogue gone missing: without English's own catalogue a
         // count would read in its source form ("1 items").
         const AppLanguage english {QStringLiteral("en")};
-        if (code != english.code)
-            install(english.locale(), catalogueName, catalogueFolder);
+        const bool englishInstalled =
+            code != english.code && !install(english.locale(), catalogueName, catalogueFolder).isEmpty();
+        languageInUse = englishInstalled ? english.code : QString();
         return;
     }
+    languageInUse = codeOf(installed);
     // Qt's own catalogues, where the system has them: the standard buttons of its dialogs. A
     // language Qt has none for in its region (Hong Kong) takes those of its script's main region.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -22,6 +22,9 @@ struct AppLanguage {
     // first code not in the table even when a later one is). The settings file keeps a list of
     // one code as that one text, so a text counts as a list of one.
     static AppLanguage current(const QVariant& stored);
+    // The language the interface is in: the table's language whose catalogue of ours was installed
+    // last (for the system's choice, the one its locale found); the system's choice when none was.
+    static AppLanguage inUse();
 
     // The language's name in its own script, never translated; "System" (translated) for the
     // system's choice and for a code not in the table.

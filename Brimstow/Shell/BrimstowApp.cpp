@@ -23,8 +23,8 @@
 #include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SingleInstance.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
-#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/Transfers/Downloads.h"
+#include "Brimstow/Values/UserMessage.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
 

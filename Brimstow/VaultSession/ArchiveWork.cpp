@@ -1,5 +1,6 @@
 // The work behind the vault session's actions: finding the vault, the lease's take, renewal and
 // give-back, writing the index back, and the check with its repair.
+#include "Brimstow/Values/UserMessage.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -566,8 +567,8 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
         if (isCurrent() && kit::Rclone::Failure::refusesSignIn(error)) {
             self->refuseSignIn();
         } else if (isCurrent()) {
-            const QString text = kit::errorText(error);
-            self->failCheck(text, text);
+            // The log keeps the detailed description; the Vault panel shows the user's sentence.
+            self->failCheck(kit::errorText(error), userMessage(error));
         }
     }
 }

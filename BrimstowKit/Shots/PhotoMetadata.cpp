@@ -125,11 +125,11 @@ std::optional<QString> PhotoMetadata::exposureText() const
         const double reciprocal = std::round(1 / t);
         if (!std::isfinite(reciprocal))
             return std::nullopt;
-        return QStringLiteral("1/") + QString::number(reciprocal, 'f', 0) + QStringLiteral(" s");
+        return QStringLiteral("1/") + QString::number(reciprocal, 'f', 0);
     }
     const double tenths = std::round(t * 10) / 10;
     const int digits = tenths == std::trunc(tenths) ? 0 : 1;
-    return QLocale().toString(tenths, 'f', digits) + QStringLiteral(" s");
+    return QLocale().toString(tenths, 'f', digits);
 }
 
 ShotInfo shotInfo(const PhotoMetadata& m)

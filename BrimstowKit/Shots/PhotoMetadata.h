@@ -40,7 +40,8 @@ struct PhotoMetadata {
     // The metadata of an opened image, without creative look.
     static std::optional<PhotoMetadata> read(const ExivImage& image);
 
-    // The exposure time as display text ("1/250 s", "0.5 s"), or nothing.
+    // The exposure time's number in seconds as display text ("1/250", "0.5"), or nothing; the
+    // views add the unit in the user's language.
     std::optional<QString> exposureText() const;
 };
 

@@ -39,44 +39,94 @@ def forms(*texts):
     return ''.join(f'<numerusform>{text}</numerusform>' for text in texts)
 
 
+# (name, the catalogue's language, message, faults)
 MESSAGE_FAULTS = [
-    ('unfinished', '<message><source>Open</source><translation type="unfinished">Öffnen</translation></message>',
+    ('unfinished', 'de', '<message><source>Open</source><translation type="unfinished">Öffnen</translation></message>',
      ['is unfinished']),
-    ('vanished', '<message><source>Open</source><translation type="vanished">Öffnen</translation></message>',
+    ('vanished', 'de', '<message><source>Open</source><translation type="vanished">Öffnen</translation></message>',
      ['is vanished']),
-    ('obsolete', '<message><source>Open</source><translation type="obsolete">Öffnen</translation></message>',
+    ('obsolete', 'de', '<message><source>Open</source><translation type="obsolete">Öffnen</translation></message>',
      ['is obsolete']),
-    ('empty', '<message><source>Open</source><translation></translation></message>', ['is empty']),
-    ('blank', '<message><source>Open</source><translation> </translation></message>', ['is empty']),
-    ('unfinished and empty', '<message><source>Open</source><translation type="unfinished"/></message>',
+    ('empty', 'de', '<message><source>Open</source><translation></translation></message>', ['is empty']),
+    ('blank', 'de', '<message><source>Open</source><translation> </translation></message>', ['is empty']),
+    ('unfinished and empty', 'de', '<message><source>Open</source><translation type="unfinished"/></message>',
      ['is unfinished', 'is empty']),
-    ('no translation', '<message><source>Open</source></message>', ['has no translation']),
-    ('a placeholder lost', finished('Copy %1 to %2', 'Kopiere %1'), ["has the placeholders ['1'] for ['1', '2']"]),
-    ('a placeholder added', finished('Copy', 'Kopiere %1'), ["has the placeholders ['1'] for []"]),
-    ('another number', finished('Copy %1', 'Kopiere %2'), ["has the placeholders ['2'] for ['1']"]),
-    ('an empty plural form', PLURAL_DE.format('%n photos', forms('%n Foto', '')), ['has an empty plural form 2']),
-    ('no plural form', PLURAL_DE.format('%n photos', ''), ['has no plural form']),
-    ('a plural form without %n', PLURAL_DE.format('%n photos', forms('%n Foto', 'Fotos')),
+    ('no translation', 'de', '<message><source>Open</source></message>', ['has no translation']),
+    ('a placeholder lost', 'de', finished('Copy %1 to %2', 'Kopiere %1'),
+     ["has the placeholders ['1'] for ['1', '2']"]),
+    ('a placeholder added', 'de', finished('Copy', 'Kopiere %1'), ["has the placeholders ['1'] for []"]),
+    ('another number', 'de', finished('Copy %1', 'Kopiere %2'), ["has the placeholders ['2'] for ['1']"]),
+    # The digits' grouping lost, or added where the source writes a plain number (a year).
+    ('a locale placeholder made plain', 'de', finished('%L1 items', '%1 Objekte'),
+     ["has the placeholders ['1'] for ['L1']"]),
+    ('a plain placeholder made a locale one', 'de', finished('In %1', 'Im Jahr %L1'),
+     ["has the placeholders ['L1'] for ['1']"]),
+    ('a plural form losing its locale placeholder', 'de',
+     PLURAL_DE.format('%n photos on %L1', forms('%n Foto auf %L1', '%n Fotos auf %1')),
+     ["plural form 2 has the placeholders ['1', 'n'] for ['L1', 'n']"]),
+    ('an empty plural form', 'de', PLURAL_DE.format('%n photos', forms('%n Foto', '')),
+     ['has an empty plural form 2']),
+    ('no plural form', 'de', PLURAL_DE.format('%n photos', ''), ['has no plural form']),
+    ('a plural form without %n', 'de', PLURAL_DE.format('%n photos', forms('%n Foto', 'Fotos')),
      ['plural form 2 has no %n']),
-    ('the one form of a language written as a word', PLURAL_DE.format('%n photos', forms('写真')),
+    ('the one form of a language written as a word', 'ja', PLURAL_DE.format('%n photos', forms('写真')),
      ['plural form 1 has no %n']),
-    ('a word for one beside another placeholder', PLURAL_DE.format('%n photos on %1', forms('ein Foto auf %1',
-                                                                                            '%n Fotos auf %1')),
+    ('a word for one beside another placeholder', 'de',
+     PLURAL_DE.format('%n photos on %1', forms('ein Foto auf %1', '%n Fotos auf %1')), ['plural form 1 has no %n']),
+    # Their first form also stands for 21, 31… (Russian, Ukrainian) or for 0 (French, Brazilian
+    # Portuguese): a word for one would be wrong there.
+    ('a word for one in Russian', 'ru', PLURAL_DE.format('%n photos', forms('одно фото', '%n фото', '%n фото')),
      ['plural form 1 has no %n']),
-    ('a plural form losing a number', PLURAL_DE.format('%n photos on %1', forms('%n Foto auf %1', '%n Fotos')),
+    ('a word for one in Ukrainian', 'uk', PLURAL_DE.format('%n photos', forms('одне фото', '%n фото', '%n фото')),
+     ['plural form 1 has no %n']),
+    ('a word for one in French', 'fr', PLURAL_DE.format('%n photos', forms('une photo', '%n photos')),
+     ['plural form 1 has no %n']),
+    ('a word for one in Brazilian Portuguese', 'pt_BR', PLURAL_DE.format('%n photos', forms('uma foto', '%n fotos')),
+     ['plural form 1 has no %n']),
+    ('a plural form losing a number', 'de', PLURAL_DE.format('%n photos on %1', forms('%n Foto auf %1', '%n Fotos')),
      ["plural form 2 has the placeholders ['n'] for ['1', 'n']"]),
+    ('too few forms for the language', 'ru', PLURAL_DE.format('%n photos', forms('%n фото', '%n фото')),
+     ['has 2 plural forms for the 3 of its language']),
+    ('too many forms for the language', 'ja', PLURAL_DE.format('%n photos', forms('%n 枚', '%n 枚')),
+     ['has 2 plural forms for the 1 of its language']),
+    ('a language without a known rule', 'el', PLURAL_DE.format('%n photos', forms('%n φωτογραφία', '%n φωτογραφίες')),
+     ['is in the language "el", whose plural rule is not known']),
 ]
 
 MESSAGE_PASSES = [
-    ('finished', finished('Open', 'Öffnen')),
-    ('placeholders reordered', finished('Copy %1 to %2', 'Nach %2 kopiere %1')),
-    ('a placeholder repeated', finished('%1 of %1', '%1 von %1')),
-    ('a locale placeholder for a plain one', finished('%L1 items', '%1 Objekte')),
-    ('plural forms', PLURAL_DE.format('%n photos', forms('%n Foto', '%n Fotos'))),
-    ('a locale count', PLURAL_DE.format('%Ln photos', forms('%n Foto', '%Ln Fotos'))),
-    ('one written as a word', PLURAL_DE.format('%n photos', forms('ein Foto', '%n Fotos'))),
-    ('one form only', PLURAL_DE.format('%n photos', forms('%n 枚の写真'))),
-    ('placeholders beside the count', PLURAL_DE.format('%n photos on %1', forms('%n Foto auf %1', '%n Fotos auf %1'))),
+    ('finished', 'de', finished('Open', 'Öffnen')),
+    ('placeholders reordered', 'de', finished('Copy %1 to %2', 'Nach %2 kopiere %1')),
+    ('a placeholder repeated', 'de', finished('%1 of %1', '%1 von %1')),
+    ('a locale placeholder kept', 'de', finished('%L1 items', '%L1 Objekte')),
+    ('plural forms', 'de', PLURAL_DE.format('%n photos', forms('%n Foto', '%n Fotos'))),
+    ('a locale count', 'de', PLURAL_DE.format('%Ln photos', forms('%n Foto', '%Ln Fotos'))),
+    ('one written as a word', 'de', PLURAL_DE.format('%n photos', forms('ein Foto', '%n Fotos'))),
+    ('one written as a word in Czech', 'cs', PLURAL_DE.format('%n photos', forms('jedna fotka', '%n fotky',
+                                                                               '%n fotek'))),
+    ('three forms', 'ru', PLURAL_DE.format('%n photos', forms('%n фото', '%n фото', '%n фото'))),
+    ('one form only', 'ja', PLURAL_DE.format('%n photos', forms('%n 枚の写真'))),
+    ('placeholders beside the count', 'de',
+     PLURAL_DE.format('%n photos on %1', forms('%n Foto auf %1', '%n Fotos auf %1'))),
+]
+
+# C++ sources whose texts extraction cannot see: (name, source, the lines flagged)
+CPP_FLAGGED = [
+    ('a free tr() helper', 'namespace app {\nQString tr(const char* text)\n{\n'
+     '    return QCoreApplication::translate("Chips", text);\n}\n}', [2, 4]),
+    ('a static one', 'static QString tr(const char *text) { return text; }', [1]),
+    ('a translate() of a variable', 'const char* t = "Open";\nQCoreApplication::translate("Page", t);', [2]),
+    ('a translate() of a call', 'QCoreApplication::translate("Page", name().toUtf8())', [1]),
+    ('marked for another context', 'QT_TRANSLATE_NOOP("Other", "Open")\nQCoreApplication::translate("Page", t);',
+     [2]),
+]
+
+CPP_PASSES = [
+    ('a literal', 'QCoreApplication::translate("Page", "Open")'),
+    ('a literal on the next line', 'QCoreApplication::translate("Page",\n                            "Open")'),
+    ('a plural literal', 'QCoreApplication::translate("Page", "%n photos", nullptr, count)'),
+    ('a text marked for its context', 'QT_TRANSLATE_NOOP("Page", "Open")\nQCoreApplication::translate("Page", t);'),
+    ("a class's own tr()", 'return tr("Open");'),
+    ('a member named tr', 'QString title = tr(QT_TR_NOOP("Open"));'),
 ]
 
 QML_FLAGGED = [
@@ -124,18 +174,30 @@ QML_PASSES = [
 
 class MessageTests(unittest.TestCase):
     def test_faults(self):
-        for name, xml, expected in MESSAGE_FAULTS:
+        for name, language, xml, expected in MESSAGE_FAULTS:
             with self.subTest(name):
-                self.assertEqual(translations.message_faults(*message(xml)), expected)
+                self.assertEqual(translations.message_faults(*message(xml), language), expected)
 
     def test_passes(self):
-        for name, xml in MESSAGE_PASSES:
+        for name, language, xml in MESSAGE_PASSES:
             with self.subTest(name):
-                self.assertEqual(translations.message_faults(*message(xml)), [])
+                self.assertEqual(translations.message_faults(*message(xml), language), [])
 
     def test_key_holds_context_source_disambiguation_and_plural(self):
         key, _ = message('<message numerus="yes"><source>%n items</source><comment>map</comment></message>')
         self.assertEqual(key, ('Context', '%n items', 'map', True))
+
+
+class CppTests(unittest.TestCase):
+    def test_flagged(self):
+        for name, source, lines in CPP_FLAGGED:
+            with self.subTest(name):
+                self.assertEqual([line for line, _ in translations.cpp_findings(source)], lines)
+
+    def test_passes(self):
+        for name, source in CPP_PASSES:
+            with self.subTest(name):
+                self.assertEqual(translations.cpp_findings(source), [])
 
 
 class QmlTests(unittest.TestCase):
@@ -182,7 +244,8 @@ class TreeTests(unittest.TestCase):
         return root
 
     def faults(self, root):
-        return translations.catalogue_faults(root, LUPDATE) + translations.qml_faults(root)
+        return translations.catalogue_faults(root, LUPDATE) + translations.cpp_faults(root) + \
+            translations.qml_faults(root)
 
     def test_a_complete_tree_passes(self):
         self.assertEqual(self.faults(self.tree(self.MESSAGES)), [])
@@ -211,6 +274,31 @@ class TreeTests(unittest.TestCase):
             'translations/brimstow_de.ts: Page "Open" is unfinished',
             'Brimstow/Pages/Page.qml:3: text is the untranslated text "Now": use qsTr, or mark the line '
             '"// own text: <why>" or "// not translated: <why>"'])
+
+    def test_a_free_helper_in_a_namespace_files_its_texts_under_the_namespace(self):
+        root = self.tree(self.MESSAGES)
+        (root / 'Brimstow/Pages/Chips.cpp').write_text(textwrap.dedent('''\
+            #include <QCoreApplication>
+            namespace app {
+            namespace {
+            QString tr(const char* text)
+            {
+                return QCoreApplication::translate("Chips", text);
+            }
+            }
+            QString videos() { return tr("Videos"); }
+            }
+            '''))
+        text = catalogue('de', self.MESSAGES).replace(
+            '</TS>', '<context>\n    <name>app</name>\n    ' + finished('Videos', 'Videos') + '\n</context>\n</TS>')
+        (root / 'translations/brimstow_de.ts').write_text(text, encoding='utf-8')
+        self.assertEqual(self.faults(root), [
+            'translations/brimstow_de.ts: app "Videos" is filed under the namespace "app", which no lookup uses: '
+            'translate it under its class or an explicit context',
+            'Brimstow/Pages/Chips.cpp:4: a free tr() helper: lupdate cannot extract its texts; translate each '
+            'literal where it is written, or mark them with QT_TRANSLATE_NOOP',
+            'Brimstow/Pages/Chips.cpp:6: a translate("Chips", …) of a text that is no literal: lupdate cannot '
+            'extract its texts; translate each literal where it is written, or mark them with QT_TRANSLATE_NOOP'])
 
     def test_a_missing_lupdate_is_an_error(self):
         with self.assertRaises(translations.LintError):

@@ -108,21 +108,27 @@ TEST_F(Picker, FoldersThatCannotHoldAVaultSayWhy)
 }
 
 // A folder whose manifest is there but cannot be used (a newer or another format, bytes that do
-// not decode) or that lies inside another vault carries why; using it is refused with the same
-// reason, and the manifest is left byte for byte.
+// not decode) or that lies inside another vault carries the user's sentence for why; using it is
+// refused with the detailed reason, and the manifest is left byte for byte.
 TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone)
 {
     struct Case {
         const char* name;
         QByteArray manifest; // empty: none written
-        QString refusal;     // the start of the reason
+        QString refusal;     // the row's sentence
+        QString reason;      // the start of the refusal's own description
     };
     kit::Vault::open(make("Outer"));
+    const QString unreadable = "The vault’s identifying file in this folder cannot be read.";
     const Case cases[] = {
-        {"Newer", R"({"format": 7, "generation": 3})", "This folder holds a vault from a newer version of Brimstow."},
-        {"Older", R"({"format": 5, "generation": 3})", "The vault manifest has format 5, "},
-        {"Damaged", "{\"format\": 6, \"gener", "The vault manifest cannot be decoded: "},
-        {"Outer/Inner", {}, "Inside another vault: " + QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
+        {"Newer", R"({"format": 7, "generation": 3})", unreadable,
+         "This folder holds a vault from a newer version of Brimstow."},
+        {"Older", R"({"format": 5, "generation": 3})", unreadable, "The vault manifest has format 5, "},
+        {"Damaged", "{\"format\": 6, \"gener", unreadable, "The vault manifest cannot be decoded: "},
+        {"Outer/Inner",
+         {},
+         "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.",
+         "Inside another vault: " + QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
     };
     for (const Case& c : cases) {
         const QString folder = make(c.name);
@@ -133,13 +139,13 @@ TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone
             file.write(c.manifest);
         }
         const FolderEntry entry = LocalFolderPicker::entryFor(folder);
-        EXPECT_TRUE(entry.refusal.startsWith(c.refusal)) << c.name << ": " << entry.refusal.toStdString();
+        EXPECT_EQ(entry.refusal, c.refusal) << c.name;
         EXPECT_FALSE(entry.isVault) << c.name;
         try {
             kit::Vault::open(folder);
             ADD_FAILURE() << c.name << " was opened";
         } catch (const kit::Error& error) {
-            EXPECT_TRUE(error.message().startsWith(c.refusal)) << c.name << ": " << error.message().toStdString();
+            EXPECT_TRUE(error.message().startsWith(c.reason)) << c.name << ": " << error.message().toStdString();
         }
         QFile file(folder + "/.brimstow/manifest.json");
         if (c.manifest.isEmpty()) {
@@ -169,8 +175,8 @@ TEST_F(Picker, FoldersHoldingAVaultAreRefusedWithWhereItIs)
         refusals.insert(entry.name, entry.refusal);
     EXPECT_EQ(refusals, (QMap<QString, QString> {{"Deep", ""}, {"Holder", refusal}, {"Plain", ""}}));
     // Inside the vault is refused for that, not for what lies below.
-    EXPECT_TRUE(LocalFolderPicker::entryFor(make("Parent/Holder/2024/Trips/Vault/x"))
-                    .refusal.startsWith("Inside another vault: "));
+    EXPECT_EQ(LocalFolderPicker::entryFor(make("Parent/Holder/2024/Trips/Vault/x")).refusal,
+              "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.");
 }
 
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
@@ -285,7 +291,7 @@ TEST_F(Picker, ANewFolderInsideAVaultIsRefused)
         ASSERT_TRUE(picker.picked()) << parent;
         EXPECT_EQ(picker.picked()->id, id);
         const QString inside =
-            "Inside another vault: " + id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + ".";
+            "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.";
         const QString refusal = QString(parent) == "Vault" ? inside : QString();
         EXPECT_EQ(picker.picked()->refusal, refusal) << parent;
         const auto listed = std::find_if(picker.items().cbegin(), picker.items().cend(),

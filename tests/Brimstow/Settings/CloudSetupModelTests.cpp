@@ -1,5 +1,5 @@
 #include "Brimstow/Settings/CloudSetupModel.h"
-#include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Values/UserMessage.h"
 
 #include "BrimstowKit/Platform/FakeSecretStore.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"

@@ -263,14 +263,17 @@ Item {
             verify(!world.isVault("/"));
         }
 
-        // A folder whose manifest is there but cannot be used is refused in its row with why, and
-        // "Use as Vault" stays off; its manifest is left as it was. So is a folder inside a vault.
+        // A folder whose manifest is there but cannot be used is refused in its row with the user's
+        // sentence for why, and "Use as Vault" stays off; its manifest is left as it was. So is a
+        // folder inside a vault.
         function test_folders_with_an_unusable_manifest_are_refused_data() {
             return [
                 { tag: "newer", manifest: '{"format": 7, "generation": 2}',
-                  note: /^This folder holds a vault from a newer version of Brimstow\.$/ },
-                { tag: "damaged", manifest: '{"format": 6, "gen', note: /^The vault manifest cannot be decoded: .* It is left unchanged at .*\/Refused\/\.brimstow\/manifest\.json\.$/ },
-                { tag: "inside", manifest: "", note: /^Inside another vault: .*\/Outer\/Inner is inside the vault at .*\/Outer\.$/ },
+                  note: /^The vault’s identifying file in this folder cannot be read\.$/ },
+                { tag: "damaged", manifest: '{"format": 6, "gen',
+                  note: /^The vault’s identifying file in this folder cannot be read\.$/ },
+                { tag: "inside", manifest: "",
+                  note: /^This folder is inside another vault\. Choose that vault’s folder, or a folder outside it\.$/ },
             ];
         }
 

@@ -1,15 +1,22 @@
-// The interface language: the picker's entries and names, the choice read back from the settings
-// file and written into it, the restart question, and the restart through the relaunch runner
-// over fake system services in virtual time.
+// The interface language: the picker's entries and names, the application's texts read under a
+// chosen catalogue, the choice read back from the settings file and written into it, the restart
+// question, and the restart through the relaunch runner over fake system services in virtual time.
+#include "Brimstow/Gallery/FilterConditions.h"
 #include "Brimstow/Runners/RelaunchRunner.h"
+#include "Brimstow/Runners/SystemPrimitives.h"
+#include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/AppLanguage.h"
 #include "Brimstow/Shell/LanguageChoice.h"
 #include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SyncGlance.h"
+#include "Brimstow/Values/BackupReport.h"
+#include "Brimstow/Values/PercentText.h"
+#include "Brimstow/Values/UserMessage.h"
 
 #include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Remote/Rclone.h"
 
 #include "CameraMachine/Models/RelaunchWords.h"
 
@@ -159,6 +166,67 @@ TEST_F(Catalogues, ASystemLanguageWithoutACatalogueReadsTheEnglishOne)
         EXPECT_EQ(QLocale(), system) << system.name().toStdString();
         clear();
     }
+}
+
+// The application's C++ texts read through the functions that make them, under the catalogue
+// chosen: the filter chips, their units, the percent sign, the user's error sentences (never the
+// kit's English), the settings notice, the site's language and the backup report's counts in each
+// of Russian's plural forms.
+TEST_F(Catalogues, CppTextsReadTheChosenCatalogue)
+{
+    QTemporaryDir folder;
+    app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(folder.filePath("app.conf")), {});
+
+    AppLanguage {"de"}.apply();
+    app::GalleryFilter filter;
+    filter.sync = app::GalleryFilter::Sync::synced;
+    filter.days.kind = app::GalleryFilter::Days::Kind::lastWeek;
+    filter.favorite = app::GalleryFilter::Favorite::favorites;
+    QStringList chips;
+    for (const app::FilterCondition& condition : app::FilterConditions::of(filter))
+        chips.append(condition.label);
+    EXPECT_EQ(chips, (QStringList {"Synchronisiert", "Favoriten", "7 Tage"}));
+    EXPECT_EQ(app::percentText(80), "80\u00a0%");
+    EXPECT_EQ(app::userMessage(kit::Rclone::Failure("operations/list", 500, "boom")),
+              "Der entfernte Speicher ist nicht erreichbar.");
+    EXPECT_EQ(app::userMessage(kit::Error("Database error in index.sqlite: disk I/O error.")),
+              "Der Vorgang konnte nicht abgeschlossen werden.");
+    EXPECT_EQ(app::SystemPrimitives::openSettings(
+                  app::SystemPrimitives::SettingsPage::notifications, [](const QString&) { return false; },
+                  [](const QString&, const QStringList&) { return false; }),
+              "Dieser Computer hat keine Einstellungs-App, die die Benachrichtigungseinstellungen öffnet. Öffnen Sie "
+              "sie in den Einstellungen des Systems.");
+    EXPECT_EQ(app::AboutModel(settings).siteURL("privacy/").toString(), "https://brimstow.app/privacy/");
+    clear();
+
+    AppLanguage {"ja"}.apply();
+    EXPECT_EQ(app::AboutModel(settings).siteURL("privacy/").toString(), "https://brimstow.app/ja/privacy/");
+    clear();
+
+    AppLanguage {"ru"}.apply();
+    EXPECT_EQ(app::FilterConditions::shutterText(2.5), "2,5 с");
+    EXPECT_EQ(app::FilterConditions::focalText(35), "35 мм");
+    struct Case {
+        int64_t count;
+        QString message;
+    };
+    const QString gone = " фото исчезло с карты камеры до резервного копирования.";
+    for (const Case& c : std::vector<Case> {
+             {1, "Камера α7 IV во время зарядки автоматически сохранила 1 новое фото. 1" + gone},
+             {21, "Камера α7 IV во время зарядки автоматически сохранила 21 новое фото. 21" + gone},
+             {3,
+              "Камера α7 IV во время зарядки автоматически сохранила 3 новых фото. 3 фото исчезли с карты камеры до "
+              "резервного копирования."},
+             {5, "Камера α7 IV во время зарядки автоматически сохранила 5 новых фото. 5" + gone},
+             {1000, "Камера α7 IV во время зарядки автоматически сохранила 1\u00a0000 новых фото. 1\u00a0000" + gone},
+         }) {
+        app::BackupReport report;
+        report.camera = "α7 IV";
+        report.saved = c.count;
+        report.vanished = c.count;
+        EXPECT_EQ(report.message(), c.message) << c.count;
+    }
+    clear();
 }
 
 // Every test program of the application starts with the English catalogue, in the locale it runs

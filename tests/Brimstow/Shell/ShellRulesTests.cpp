@@ -2,7 +2,8 @@
 // window is placed, and the settings import that runs once.
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
-#include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Values/UserError.h"
+#include "Brimstow/Values/UserMessage.h"
 
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Remote/Rclone.h"
@@ -50,9 +51,14 @@ TEST(UserMessage, EachKindOfErrorHasItsText)
          "The server did not respond. Make sure it is turned on and on the same network as this computer."},
         {[] { throw kit::SMBBrowser::SignInFailure(false, false, "odd"); }, "Unable to sign in to this server."},
         {[] { throw kit::Rclone::Failure("operations/list", 500, "boom"); }, "Unable to reach the remote."},
-        // The system's errors keep their own description.
+        // The system's errors show the system's own description of their number, without the
+        // kit's English sentence around it.
         {[] { throw kit::SystemError("Cannot open /x: No such file or directory.", ENOENT); },
-         "Cannot open /x: No such file or directory."},
+         "No such file or directory"},
+        // The application's own errors carry their user text; the kit's other errors are English
+        // texts for the log.
+        {[] { throw app::UserError("Die Cache-Größe passt nicht."); }, "Die Cache-Größe passt nicht."},
+        {[] { throw kit::Error("Database error in index.sqlite: disk I/O error."); }, generic},
         {[] { throw std::runtime_error("unknown"); }, generic},
         {[] { throw 42; }, generic},
     };

@@ -55,7 +55,7 @@ TEST_F(PhotoMetadataTest, ReadsCameraLensExposureAndSize)
     EXPECT_EQ(m->focalLength35, 50);
     EXPECT_EQ(m->aperture, 2.8);
     EXPECT_EQ(m->exposureTime, 0.004);
-    EXPECT_EQ(m->exposureText(), QStringLiteral("1/250 s"));
+    EXPECT_EQ(m->exposureText(), QStringLiteral("1/250"));
     EXPECT_EQ(m->iso, 800);
     EXPECT_NEAR(m->exposureBias.value_or(0), -2.0 / 3, 1e-12);
     EXPECT_EQ(m->pixelWidth, 40);
@@ -191,11 +191,11 @@ TEST_F(PhotoMetadataTest, ExposureTimes)
     EXPECT_EQ(zero->exposureTime, std::nullopt);
 
     const std::pair<double, std::optional<QString>> cases[] = {
-        {0.004, QStringLiteral("1/250 s")},
-        {1.0 / 3, QStringLiteral("1/3 s")},
-        {0.5, QStringLiteral("0.5 s")},
-        {2, QStringLiteral("2 s")},
-        {2.5, QStringLiteral("2.5 s")},
+        {0.004, QStringLiteral("1/250")},
+        {1.0 / 3, QStringLiteral("1/3")},
+        {0.5, QStringLiteral("0.5")},
+        {2, QStringLiteral("2")},
+        {2.5, QStringLiteral("2.5")},
         {0, std::nullopt},
         {-1, std::nullopt},
         {1e-320, std::nullopt},

@@ -1,6 +1,8 @@
-#include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Values/UserMessage.h"
 
-#include "BrimstowKit/Base/Error.h"
+#include "Brimstow/Values/UserError.h"
+
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/SMBBrowser.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -58,9 +60,12 @@ QString userMessage(const std::exception& error)
     }
     if (dynamic_cast<const kit::Rclone::Failure*>(&error))
         return QCoreApplication::translate("UserMessage", "Unable to reach the remote.");
-    // The system's errors and the application's own carry the text written for the user.
-    if (const auto* own = dynamic_cast<const kit::Error*>(&error))
+    // The application's own errors carry the text written for the user; of the system's, the user
+    // reads the system's own description of its error number, not the kit's English sentence around it.
+    if (const auto* own = dynamic_cast<const UserError*>(&error))
         return own->message();
+    if (const auto* system = dynamic_cast<const kit::SystemError*>(&error))
+        return kit::systemErrorText(system->code());
     return generic();
 }
 
