@@ -151,7 +151,7 @@ TEST(VaultPanels, ARepairShowsItsProgressThenItsResult)
     PanelsWorld w;
     w.model->setThumbnails({w.a, w.b});
     ASSERT_EQ(w.panels.shownProblems(), QList<VaultProblem> {VaultProblem::thumbnails});
-    EXPECT_EQ(w.panels.rows().first().toMap().value("title").toString(), "1 photos have no thumbnails");
+    EXPECT_EQ(w.panels.rows().first().toMap().value("title").toString(), "1 photo has no thumbnails");
 
     // Still missing: the row offers the repair again, saying the files still cannot be read. The
     // thumbnail maker runs from before the repair's task starts until it is told to stop.
@@ -172,7 +172,7 @@ TEST(VaultPanels, ARepairShowsItsProgressThenItsResult)
     ASSERT_TRUE(testsupport::waitUntil([&] { return w.panels.isRepaired(VaultProblem::thumbnails); }));
     EXPECT_TRUE(w.model->vaultProblems().isEmpty());
     const QVariantMap row = w.panels.rows().first().toMap();
-    EXPECT_EQ(row.value("title").toString(), "1 photos have no thumbnails");
+    EXPECT_EQ(row.value("title").toString(), "1 photo has no thumbnails");
     EXPECT_TRUE(row.value("repaired").toBool());
     EXPECT_FALSE(row.value("ignore").toBool());
     ASSERT_TRUE(testsupport::waitUntil([&] { return w.panels.rows().isEmpty(); }));
