@@ -8,6 +8,7 @@
 // screenshots road-<n>-<step>.png), the vault's files, the index read through SQLite and the log.
 // The camera's cards hold what a real camera's would: photos over three days, three of them with
 // a place, and a clip of three seconds.
+#include "../Catalogue.h"
 #include "../GLibBuses.h"
 #include "../IndexQuery.h"
 #include "../Pairing.h"
@@ -33,13 +34,13 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -137,6 +138,13 @@ protected:
         testsupport::AccessibleTree::expose(environment);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
+        // The system's language, where the road reads the window in one of its own.
+        if (m_words.language() != m_english.language()) {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("LANGUAGE"), m_words.language());
+            environment.insert(QStringLiteral("LANG"), QLocale(m_words.language()).name() + QStringLiteral(".UTF-8"));
+        }
         return environment;
     }
 
@@ -150,8 +158,8 @@ protected:
     }
 
     QString card(int slot) const { return m_root.filePath(QStringLiteral("card%1").arg(slot)); }
-    // The folder the user makes the vault, in the home.
-    QString vault() const { return m_app.path(QStringLiteral("home/Vault")); }
+    // The folder the user makes the vault.
+    QString vault() const { return m_app.path(QStringLiteral("home/") + m_folder); }
     // The home's folders as the application names them.
     road::Computer computer() const { return road::Computer(m_app.path(QString())); }
 
@@ -296,7 +304,37 @@ protected:
                                              << log().right(3000).toStdString();
     }
 
+    // A text of the window as it reads in the road's language, by its source in the catalogues;
+    // its English form is kept to be looked for where it must not show.
+    QString say(const QString& source) { return heard(m_english.text(source), m_words.text(source)); }
+    // The same for a text with a count.
+    QString say(const QString& source, int count)
+    {
+        return heard(m_english.count(source, count), m_words.count(source, count));
+    }
+    QString heard(const QString& english, const QString& shown)
+    {
+        if (english != shown)
+            m_untranslated.insert(english);
+        return shown;
+    }
+    // The texts of the window that show in English where the road's language has its own: what
+    // the road read, in English.
+    QStringList englishShowing()
+    {
+        QStringList found;
+        if (m_untranslated.isEmpty())
+            return found;
+        for (const AccessibleElement& element : m_tree.showing())
+            if (m_untranslated.contains(element.name))
+                found.append(element.role + QStringLiteral(" \"") + element.name + u'"');
+        return found;
+    }
+
     bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
+    // The window's bottom right corner, in its coordinates: no control of the grid or the sheet
+    // is there.
+    QPoint corner() const { return QPoint(m_frame.width() - 12, m_frame.height() - 12); }
     // Waits for an item of the role and text, the camera advertising meanwhile.
     ::testing::AssertionResult waitFor(const QString& role, const QString& text, std::chrono::milliseconds limit = 30s)
     {
@@ -408,21 +446,33 @@ protected:
     std::map<QString, QByteArray> m_bytes;
     QRect m_frame;
     QString m_output;
+    // The window's texts in English, and in the language it is read in (English unless the road
+    // chooses another); the English ones the road read that read differently in its language, and
+    // those of them that showed at a screenshot of the first start.
+    road::Catalogue m_english {QStringLiteral("en")};
+    road::Catalogue m_words = m_english;
+    QSet<QString> m_untranslated;
+    QStringList m_englishSeen;
+    // The name the user gives the vault's folder, in the home.
+    QString m_folder = QStringLiteral("Vault");
 };
 
 void WindowRoad::firstStart(const QString& road)
 {
-    const auto shot = [&](const QString& step) { m_app.shot(road + u'-' + step); };
+    const auto shot = [&](const QString& step) {
+        m_app.shot(road + u'-' + step);
+        m_englishSeen.append(englishShowing());
+    };
     ASSERT_NO_FATAL_FAILURE(start());
     m_timeline.mark(QStringLiteral("window open"));
 
     // The guide, on its first page; its dots name every page.
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Vault")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Vault"))));
     shot(QStringLiteral("guide"));
-    press(QStringLiteral("push button"), QStringLiteral("Vault"));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
-    press(QStringLiteral("push button"), QStringLiteral("Choose Vault…"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Choose a Vault")));
+    press(QStringLiteral("push button"), say(QStringLiteral("Vault")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…"))));
+    press(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…")));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Choose a Vault"))));
     m_timeline.mark(QStringLiteral("Vault page open"));
 
     // The home folder, the first of the places, opened; a new folder made there and named Vault,
@@ -430,22 +480,22 @@ void WindowRoad::firstStart(const QString& road)
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("home")));
     shot(QStringLiteral("vault-page"));
     m_app.click(placeOf(QStringLiteral("push button"), QStringLiteral("home")).center(), 2);
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("New Folder")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("New Folder"))));
     ASSERT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), QStringLiteral("/")); }))
         << "the home folder did not open";
-    press(QStringLiteral("push button"), QStringLiteral("New Folder"));
+    press(QStringLiteral("push button"), say(QStringLiteral("New Folder")));
     // Its name field, holding the name it was made with, is clicked into and the name typed over.
-    ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("New Folder"), 10s));
-    press(QStringLiteral("text"), QStringLiteral("New Folder"));
+    ASSERT_TRUE(waitFor(QStringLiteral("text"), say(QStringLiteral("New Folder")), 10s));
+    press(QStringLiteral("text"), say(QStringLiteral("New Folder")));
     m_app.key(QStringLiteral("ctrl+a"));
-    m_app.type(QStringLiteral("Vault"));
+    m_app.type(m_folder);
     m_app.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
-    m_app.click(placeOf(QStringLiteral("label"), QStringLiteral("Vault")).center());
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Use as Vault")));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), m_folder));
+    m_app.click(placeOf(QStringLiteral("label"), m_folder).center());
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Use as Vault"))));
     shot(QStringLiteral("vault-picked"));
-    press(QStringLiteral("push button"), QStringLiteral("Use as Vault"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("~/Vault")));
+    press(QStringLiteral("push button"), say(QStringLiteral("Use as Vault")));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("~/") + m_folder));
     EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow"))) << "the folder is made a vault";
     m_timeline.mark(QStringLiteral("vault chosen"));
     pause(1s);
@@ -454,31 +504,33 @@ void WindowRoad::firstStart(const QString& road)
     // The sheet closed, the guide is on pairing: its "Pair Camera…" opens the Devices page,
     // which looks for a camera in pairing mode and finds it once the camera advertises it.
     m_app.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
-    press(QStringLiteral("push button"), QStringLiteral("Pair Camera…"));
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Looking for Camera")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Pair Camera…"))));
+    press(QStringLiteral("push button"), say(QStringLiteral("Pair Camera…")));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Looking for Camera"))));
     shot(QStringLiteral("looking-for-camera"));
     ASSERT_TRUE(within(
-        60s, [this] { return shows(QStringLiteral("push button"), QStringLiteral("Pair")); }, pairingMode));
+        60s, [this] { return shows(QStringLiteral("push button"), say(QStringLiteral("Pair"))); }, pairingMode));
     EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("α7 IV"))) << m_tree.list().toStdString();
     shot(QStringLiteral("camera-found"));
-    press(QStringLiteral("push button"), QStringLiteral("Pair"));
+    press(QStringLiteral("push button"), say(QStringLiteral("Pair")));
     ASSERT_TRUE(m_peer.waitFor(QStringLiteral("pair"), 20s)) << "Pair asked nothing of the camera";
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("α7 IV · Firmware 2.01"), 60s));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"),
+                        say(QStringLiteral("%1 · Firmware %2")).arg(QStringLiteral("α7 IV"), QStringLiteral("2.01")),
+                        60s));
     m_timeline.mark(QStringLiteral("camera paired"));
     pause(1s);
     shot(QStringLiteral("camera-paired"));
 
     // The Sync page: the automatic import switched on.
-    press(QStringLiteral("push button"), QStringLiteral("Sync"));
-    ASSERT_TRUE(waitFor(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
+    press(QStringLiteral("push button"), say(QStringLiteral("Sync")));
+    ASSERT_TRUE(waitFor(QStringLiteral("check box"), say(QStringLiteral("Auto Import New Photos"))));
     shot(QStringLiteral("sync-page"));
-    press(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos"));
+    press(QStringLiteral("check box"), say(QStringLiteral("Auto Import New Photos")));
     m_timeline.mark(QStringLiteral("automatic import on"));
 
     // What the window says while the shots come in: the Sync page's "Syncing" above the items
     // left (each count as it is first read), the toolbar's ring.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
+    const QString syncingText = say(QStringLiteral("Syncing"));
     std::vector<int> counts;
     QStringList rings;
     const auto look = [&] {
@@ -489,9 +541,10 @@ void WindowRoad::firstStart(const QString& road)
                 rings.append(element.name);
             if (element.role != QLatin1String("label"))
                 continue;
-            syncing = syncing || element.name == QLatin1String("Syncing");
-            if (const QRegularExpressionMatch match = itemsLeft.match(element.name); match.hasMatch())
-                left = match.captured(1).toInt();
+            syncing = syncing || element.name == syncingText;
+            for (const char* source : {"%Ln items left · about %1", "%Ln items left · less than a minute"})
+                if (const std::optional<int> count = m_words.countIn(QString::fromUtf8(source), element.name))
+                    left = *count;
         }
         if (syncing && left > 0 && (counts.empty() || counts.back() != left)) {
             counts.push_back(left);
@@ -508,20 +561,33 @@ void WindowRoad::firstStart(const QString& road)
     EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << ::testing::PrintToString(counts);
     EXPECT_LE(counts.empty() ? 0 : counts.front(), int(shots.size())) << ::testing::PrintToString(counts);
     // The toolbar's ring (and each tile's) turned while the shots came in.
-    EXPECT_TRUE(rings.contains(QStringLiteral("Syncing"))) << rings.join(u'|').toStdString();
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Up to Date"), 60s));
-    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
+    EXPECT_TRUE(rings.contains(syncingText)) << rings.join(u'|').toStdString();
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Up to Date")), 60s));
+    EXPECT_TRUE(shows(QStringLiteral("label"), say(QStringLiteral("%Ln items synced"), 4)))
+        << m_tree.list().toStdString();
     m_timeline.mark(QStringLiteral("Sync page up to date"));
     shot(QStringLiteral("sync-up-to-date"));
+    // The Devices page: the camera connected, the five files on its cards counted. The pointer
+    // rests in the window's corner, away from every control, so that no tool tip covers the picture.
+    press(QStringLiteral("push button"), say(QStringLiteral("Devices")));
+    ASSERT_TRUE(within(20s, [this] {
+        const QList<AccessibleElement> showing = m_tree.showing();
+        return std::any_of(showing.begin(), showing.end(), [this](const AccessibleElement& element) {
+            return m_words.countIn(QStringLiteral("%Ln files · %1"), element.name) == 5;
+        });
+    }));
+    m_app.hover(corner());
+    pause(1s);
+    shot(QStringLiteral("devices-connected"));
     // The toolbar's connection steps, the pointer resting on them, say the camera's state in words.
-    const QPoint steps = placeOf(QStringLiteral("filler"), QStringLiteral("Waking camera…")).center();
-    testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + steps.x()),
-                          QString::number(m_frame.y() + steps.y())});
-    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), QStringLiteral("Connected"), 10s));
+    const QPoint steps = placeOf(QStringLiteral("filler"), say(QStringLiteral("Waking camera…"))).center();
+    m_app.hover(steps);
+    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), say(QStringLiteral("Connected")), 10s));
     shot(QStringLiteral("connection-steps"));
+    m_app.hover(corner());
     m_app.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(
-        within(10s, [this] { return !shows(QStringLiteral("dialog"), QStringLiteral("Manage Devices and Storage")); }));
+    ASSERT_TRUE(within(
+        10s, [this] { return !shows(QStringLiteral("dialog"), say(QStringLiteral("Manage Devices and Storage"))); }));
 }
 
 TEST_F(WindowRoad, AFirstStartThroughTheWindow)
@@ -675,6 +741,55 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     ASSERT_NO_FATAL_FAILURE(
         quitFromTheTray([&] { return atLogin.waitForExit(40s); }, [&] { return QString::fromUtf8(atLogin.output()); }));
     m_timeline.mark(QStringLiteral("quit from the tray"));
+}
+
+TEST_F(WindowRoad, AFirstStartInGerman)
+{
+    // The computer's language is German and nothing is chosen in the program: the window takes the
+    // system's language, as a new user's first start does. Every text the road reads is read in
+    // the German catalogue by its source.
+    m_words = road::Catalogue(QStringLiteral("de"));
+    // The user names the vault's folder in German too.
+    m_folder = QStringLiteral("Fotos");
+    ASSERT_NO_FATAL_FAILURE(firstStart(QStringLiteral("road-5")));
+    const auto shot = [this](const QString& step) {
+        m_app.shot(QStringLiteral("road-5-") + step);
+        m_englishSeen.append(englishShowing());
+    };
+
+    // The grid's counts of each day in German, every shot's thumbnail.
+    for (const auto& [source, count] :
+         {std::pair {"%Ln photos", 2}, std::pair {"%Ln videos", 1}, std::pair {"%Ln photos", 1}}) {
+        const QString text = say(QString::fromUtf8(source), count);
+        EXPECT_TRUE(shows(QStringLiteral("label"), text)) << text.toStdString() << "\n" << m_tree.list().toStdString();
+    }
+    EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
+    m_timeline.mark(QStringLiteral("grid shows every shot"));
+    shot(QStringLiteral("grid"));
+
+    // "Delete from Library…" on a selected photo asks in German; Cancel keeps the photo.
+    const QPoint tile = areaOf(m_app.grab(), shots[3].colour).center();
+    press(QStringLiteral("push button"), say(QStringLiteral("Select")));
+    m_app.click(tile);
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Deselect"))));
+    press(QStringLiteral("push button"), say(QStringLiteral("Actions")));
+    ASSERT_TRUE(waitFor(QStringLiteral("menu item"), say(QStringLiteral("Delete from Library…"))));
+    shot(QStringLiteral("actions-menu"));
+    press(QStringLiteral("menu item"), say(QStringLiteral("Delete from Library…")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Delete"))));
+    EXPECT_TRUE(shows(QStringLiteral("label"), say(QStringLiteral("Delete %n items from the library?"), 1)))
+        << m_tree.list().toStdString();
+    shot(QStringLiteral("delete-dialog"));
+    press(QStringLiteral("push button"), say(QStringLiteral("Cancel")));
+    EXPECT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), say(QStringLiteral("Delete"))); }));
+    pause(2s);
+    EXPECT_TRUE(indexedFiles().contains(shots[3].path)) << indexedFiles().join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(cameraFolder() + u'/' + shots[3].path));
+    m_timeline.mark(QStringLiteral("deletion cancelled"));
+    shot(QStringLiteral("cancelled"));
+
+    // None of the texts the road read showed in English.
+    EXPECT_TRUE(m_englishSeen.isEmpty()) << m_englishSeen.join(u'\n').toStdString();
 }
 
 } // namespace
