@@ -1,5 +1,6 @@
 #include "ModelFakes.h"
 
+#include "Brimstow/Values/UserError.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -247,7 +248,7 @@ struct ShareWorld : SwitchWorld {
     {
         world->world.journal->append("share opened with \"" + password + "\"");
         if (world->shareFails)
-            throw kit::Error("The share did not answer.");
+            throw app::UserError("The share did not answer.");
         co_return std::make_shared<kit::FolderLocation>(world->share);
     }
 
