@@ -214,7 +214,9 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     m_timeline.mark(QStringLiteral("second start shows every shot"));
     m_app.shot(QStringLiteral("road-2-second-start"));
 
-    // Its window closed to the tray, a second copy of the program brings it back and quits.
+    // Its window closed to the tray, a second copy of the program brings it back and quits. The
+    // user looks at the window before closing it.
+    testsupport::pause(2s);
     const qint64 running = m_app.process().processId();
     ASSERT_NO_FATAL_FAILURE(closeWindow(running));
     ASSERT_TRUE(within(10s, [&] { return !windowShown(running); })) << "the window stayed";
