@@ -637,7 +637,7 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 // round's start).
 TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
 {
-    const std::vector<Shot> shots = downloads(12, 4'000'000);
+    const std::vector<Shot> shots = downloads(12, 16'000'000);
     const CopyWatch watch;
     ASSERT_TRUE(round());
     EXPECT_EQ(uploadNode(), Words::Upload::nap);
