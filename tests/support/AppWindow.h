@@ -171,12 +171,18 @@ public:
         }
     }
 
+    // The pointer moved to a point of the window, in its own coordinates.
+    void hover(QPoint at) const
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
+                 QString::number(m_frame.y() + at.y())});
+    }
+
     // A point of the window, in its own coordinates, clicked `times` times in a row.
     void click(QPoint at, int times = 1) const
     {
         // The pointer comes to rest before it presses, so that the window has seen it enter.
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
+        hover(at);
         pause(std::chrono::milliseconds(300));
         xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("1")});
         pause(std::chrono::milliseconds(700));

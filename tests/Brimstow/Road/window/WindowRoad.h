@@ -11,6 +11,7 @@
 // The camera's cards hold what a real camera's would: photos over three days, three of them with
 // a place, and a clip of three seconds. The steps every road begins with (a vault chosen on the
 // Manage sheet's Vault page, the camera paired on its Devices page) are the fixture's.
+#include "../Catalogue.h"
 #include "../GLibBuses.h"
 #include "../IndexQuery.h"
 #include "../Pairing.h"
@@ -41,6 +42,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -136,6 +138,13 @@ protected:
         testsupport::AccessibleTree::expose(environment);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
+        // The system's language, where the road reads the window in one of its own.
+        if (m_words.language() != m_english.language()) {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("LANGUAGE"), m_words.language());
+            environment.insert(QStringLiteral("LANG"), QLocale(m_words.language()).name() + QStringLiteral(".UTF-8"));
+        }
         return environment;
     }
 
@@ -151,9 +160,9 @@ protected:
 
     QString card(int slot) const { return m_root.filePath(QStringLiteral("card%1").arg(slot)); }
     // The folder the user makes the vault, in the home.
-    QString vault() const { return m_app.path(QStringLiteral("home/Vault")); }
-    // The vault's folder on this computer's disk: the home's folder Vault, or the folder a share
-    // serves.
+    QString vault() const { return m_app.path(QStringLiteral("home/") + m_folder); }
+    // The vault's folder on this computer's disk: the home's folder the user made, or the folder
+    // a share serves.
     virtual QString vaultOnDisk() const { return vault(); }
     // The home's folders as the application names them.
     Computer computer() const { return Computer(m_app.path(QString())); }
@@ -299,7 +308,37 @@ protected:
                                              << log().right(3000).toStdString();
     }
 
+    // A text of the window as it reads in the road's language, by its source in the catalogues;
+    // its English form is kept to be looked for where it must not show.
+    QString say(const QString& source) { return heard(m_english.text(source), m_words.text(source)); }
+    // The same for a text with a count.
+    QString say(const QString& source, int count)
+    {
+        return heard(m_english.count(source, count), m_words.count(source, count));
+    }
+    QString heard(const QString& english, const QString& shown)
+    {
+        if (english != shown)
+            m_untranslated.insert(english);
+        return shown;
+    }
+    // The texts of the window that show in English where the road's language has its own: what
+    // the road read, in English.
+    QStringList englishShowing()
+    {
+        QStringList found;
+        if (m_untranslated.isEmpty())
+            return found;
+        for (const testsupport::AccessibleElement& element : m_tree.showing())
+            if (m_untranslated.contains(element.name))
+                found.append(element.role + QStringLiteral(" \"") + element.name + u'"');
+        return found;
+    }
+
     bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
+    // The window's bottom right corner, in its coordinates: no control of the grid or the sheet
+    // is there.
+    QPoint corner() const { return QPoint(m_frame.width() - 12, m_frame.height() - 12); }
     // Waits for an item of the role and text, the camera advertising meanwhile.
     ::testing::AssertionResult waitFor(const QString& role, const QString& text, std::chrono::milliseconds limit = 30s)
     {
@@ -323,11 +362,13 @@ protected:
         ASSERT_FALSE(place.isEmpty());
         m_app.click(place.center(), times);
     }
-    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn.
+    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn; the
+    // texts the road read that show in English where its language has its own are kept.
     void shot(const QString& road, const QString& step)
     {
         testsupport::pause(500ms);
         m_app.shot(road + u'-' + step);
+        m_englishSeen.append(englishShowing());
     }
 
     // Where the window shows a shot's colour: the bounding box of the pixels near it below the
@@ -403,38 +444,38 @@ protected:
     }
 
     // The guide's vault page: "Choose Vault…" opens the sheet's Vault page, where the home
-    // folder, the first of the places, is opened; a new folder is made there and named Vault,
+    // folder, the first of the places, is opened; a new folder is made there and named m_folder,
     // picked and used. The sheet is left open on the Vault page, which shows the vault in use
     // inside the home folder as "~/".
     void chooseFolderVault(const QString& road)
     {
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Vault")));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Vault"))));
         shot(road, QStringLiteral("guide"));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Vault")));
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Choose a Vault")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Vault"))));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…"))));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…"))));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Choose a Vault"))));
         m_timeline.mark(QStringLiteral("Vault page open"));
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("home")));
         shot(road, QStringLiteral("vault-page"));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("home"), 2));
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("New Folder")));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("New Folder"))));
         ASSERT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), QStringLiteral("/")); }))
             << "the home folder did not open";
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("New Folder")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("New Folder"))));
         // Its name field, holding the name it was made with, is clicked into and the name typed
         // over.
-        ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("New Folder"), 10s));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("text"), QStringLiteral("New Folder")));
+        ASSERT_TRUE(waitFor(QStringLiteral("text"), say(QStringLiteral("New Folder")), 10s));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("text"), say(QStringLiteral("New Folder"))));
         m_app.key(QStringLiteral("ctrl+a"));
-        m_app.type(QStringLiteral("Vault"));
+        m_app.type(m_folder);
         m_app.key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("label"), QStringLiteral("Vault")));
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Use as Vault")));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), m_folder));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("label"), m_folder));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Use as Vault"))));
         shot(road, QStringLiteral("vault-picked"));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Use as Vault")));
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("~/Vault")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Use as Vault"))));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("~/") + m_folder));
         EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow"))) << "the folder is made a vault";
         m_timeline.mark(QStringLiteral("vault chosen"));
         shot(road, QStringLiteral("vault-chosen"));
@@ -446,17 +487,19 @@ protected:
     // firmware. The sheet is left open on the Devices page.
     void pairCamera(const QString& road)
     {
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Looking for Camera")));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Pair Camera…"))));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Pair Camera…"))));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Looking for Camera"))));
         shot(road, QStringLiteral("looking-for-camera"));
         ASSERT_TRUE(within(
-            60s, [this] { return shows(QStringLiteral("push button"), QStringLiteral("Pair")); }, pairingMode));
+            60s, [this] { return shows(QStringLiteral("push button"), say(QStringLiteral("Pair"))); }, pairingMode));
         EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("α7 IV"))) << m_tree.list().toStdString();
         shot(road, QStringLiteral("camera-found"));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Pair")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Pair"))));
         ASSERT_TRUE(m_peer.waitFor(QStringLiteral("pair"), 20s)) << "Pair asked nothing of the camera";
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("α7 IV · Firmware 2.01"), 60s));
+        ASSERT_TRUE(
+            waitFor(QStringLiteral("label"),
+                    say(QStringLiteral("%1 · Firmware %2")).arg(QStringLiteral("α7 IV"), QStringLiteral("2.01")), 60s));
         m_timeline.mark(QStringLiteral("camera paired"));
         shot(road, QStringLiteral("camera-paired"));
     }
@@ -483,6 +526,15 @@ protected:
     std::map<QString, QByteArray> m_bytes;
     QRect m_frame;
     QString m_output;
+    // The window's texts in English, and in the language it is read in (English unless the road
+    // chooses another); the English ones the road read that read differently in its language, and
+    // those of them that showed at a screenshot.
+    Catalogue m_english {QStringLiteral("en")};
+    Catalogue m_words = m_english;
+    QSet<QString> m_untranslated;
+    QStringList m_englishSeen;
+    // The name the user gives the vault's folder, in the home.
+    QString m_folder = QStringLiteral("Vault");
 };
 
 // The entry of the program of window roads: the screenshots are grabbed from the display the

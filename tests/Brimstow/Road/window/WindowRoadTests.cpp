@@ -6,28 +6,25 @@
 
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
-#include <QRegularExpression>
-
 namespace road {
 
 void WindowRoad::firstStart(const QString& road)
 {
-    const auto shot = [&](const QString& step) { m_app.shot(road + u'-' + step); };
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(chooseFolderVault(road));
     m_app.key(QStringLiteral("Escape"));
     ASSERT_NO_FATAL_FAILURE(pairCamera(road));
 
     // The Sync page: the automatic import switched on.
-    press(QStringLiteral("push button"), QStringLiteral("Sync"));
-    ASSERT_TRUE(waitFor(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
-    shot(QStringLiteral("sync-page"));
-    press(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos"));
+    press(QStringLiteral("push button"), say(QStringLiteral("Sync")));
+    ASSERT_TRUE(waitFor(QStringLiteral("check box"), say(QStringLiteral("Auto Import New Photos"))));
+    shot(road, QStringLiteral("sync-page"));
+    press(QStringLiteral("check box"), say(QStringLiteral("Auto Import New Photos")));
     m_timeline.mark(QStringLiteral("automatic import on"));
 
     // What the window says while the shots come in: the Sync page's "Syncing" above the items
     // left (each count as it is first read), the toolbar's ring.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
+    const QString syncingText = say(QStringLiteral("Syncing"));
     std::vector<int> counts;
     QStringList rings;
     const auto look = [&] {
@@ -38,9 +35,10 @@ void WindowRoad::firstStart(const QString& road)
                 rings.append(element.name);
             if (element.role != QLatin1String("label"))
                 continue;
-            syncing = syncing || element.name == QLatin1String("Syncing");
-            if (const QRegularExpressionMatch match = itemsLeft.match(element.name); match.hasMatch())
-                left = match.captured(1).toInt();
+            syncing = syncing || element.name == syncingText;
+            for (const char* source : {"%Ln items left · about %1", "%Ln items left · less than a minute"})
+                if (const std::optional<int> count = m_words.countIn(QString::fromUtf8(source), element.name))
+                    left = *count;
         }
         if (syncing && left > 0 && (counts.empty() || counts.back() != left)) {
             counts.push_back(left);
@@ -57,20 +55,32 @@ void WindowRoad::firstStart(const QString& road)
     EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << ::testing::PrintToString(counts);
     EXPECT_LE(counts.empty() ? 0 : counts.front(), int(shots.size())) << ::testing::PrintToString(counts);
     // The toolbar's ring (and each tile's) turned while the shots came in.
-    EXPECT_TRUE(rings.contains(QStringLiteral("Syncing"))) << rings.join(u'|').toStdString();
-    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Up to Date"), 60s));
-    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
+    EXPECT_TRUE(rings.contains(syncingText)) << rings.join(u'|').toStdString();
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Up to Date")), 60s));
+    EXPECT_TRUE(shows(QStringLiteral("label"), say(QStringLiteral("%Ln items synced"), 4)))
+        << m_tree.list().toStdString();
     m_timeline.mark(QStringLiteral("Sync page up to date"));
-    shot(QStringLiteral("sync-up-to-date"));
+    shot(road, QStringLiteral("sync-up-to-date"));
+    // The Devices page: the camera connected, the five files on its cards counted. The pointer
+    // rests in the window's corner, away from every control, so that no tool tip covers the picture.
+    press(QStringLiteral("push button"), say(QStringLiteral("Devices")));
+    ASSERT_TRUE(within(20s, [this] {
+        const QList<testsupport::AccessibleElement> showing = m_tree.showing();
+        return std::any_of(showing.begin(), showing.end(), [this](const testsupport::AccessibleElement& element) {
+            return m_words.countIn(QStringLiteral("%Ln files · %1"), element.name) == 5;
+        });
+    }));
+    m_app.hover(corner());
+    testsupport::pause(1s);
+    shot(road, QStringLiteral("devices-connected"));
     // The toolbar's connection steps, the pointer resting on them, say the camera's state in words.
-    const QPoint steps = placeOf(QStringLiteral("filler"), QStringLiteral("Waking camera…")).center();
-    testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + steps.x()),
-                          QString::number(m_frame.y() + steps.y())});
-    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), QStringLiteral("Connected"), 10s));
-    shot(QStringLiteral("connection-steps"));
+    m_app.hover(placeOf(QStringLiteral("filler"), say(QStringLiteral("Waking camera…"))).center());
+    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), say(QStringLiteral("Connected")), 10s));
+    shot(road, QStringLiteral("connection-steps"));
+    m_app.hover(corner());
     m_app.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(
-        within(10s, [this] { return !shows(QStringLiteral("dialog"), QStringLiteral("Manage Devices and Storage")); }));
+    ASSERT_TRUE(within(
+        10s, [this] { return !shows(QStringLiteral("dialog"), say(QStringLiteral("Manage Devices and Storage"))); }));
 }
 
 } // namespace road
@@ -237,6 +247,52 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     ASSERT_NO_FATAL_FAILURE(
         quitFromTheTray([&] { return atLogin.waitForExit(40s); }, [&] { return QString::fromUtf8(atLogin.output()); }));
     m_timeline.mark(QStringLiteral("quit from the tray"));
+}
+
+TEST_F(WindowRoad, AFirstStartInGerman)
+{
+    // The computer's language is German and nothing is chosen in the program: the window takes the
+    // system's language, as a new user's first start does. Every text the road reads is read in
+    // the German catalogue by its source.
+    m_words = road::Catalogue(QStringLiteral("de"));
+    // The user names the vault's folder in German too.
+    m_folder = QStringLiteral("Fotos");
+    const QString road = QStringLiteral("road-5");
+    ASSERT_NO_FATAL_FAILURE(firstStart(road));
+
+    // The grid's counts of each day in German, every shot's thumbnail.
+    for (const auto& [source, count] :
+         {std::pair {"%Ln photos", 2}, std::pair {"%Ln videos", 1}, std::pair {"%Ln photos", 1}}) {
+        const QString text = say(QString::fromUtf8(source), count);
+        EXPECT_TRUE(shows(QStringLiteral("label"), text)) << text.toStdString() << "\n" << m_tree.list().toStdString();
+    }
+    EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
+    m_timeline.mark(QStringLiteral("grid shows every shot"));
+    shot(road, QStringLiteral("grid"));
+
+    // "Delete from Library…" on a selected photo asks in German; Cancel keeps the photo.
+    const QPoint tile = areaOf(m_app.grab(), shots[3].colour).center();
+    press(QStringLiteral("push button"), say(QStringLiteral("Select")));
+    m_app.click(tile);
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Deselect"))));
+    press(QStringLiteral("push button"), say(QStringLiteral("Actions")));
+    ASSERT_TRUE(waitFor(QStringLiteral("menu item"), say(QStringLiteral("Delete from Library…"))));
+    shot(road, QStringLiteral("actions-menu"));
+    press(QStringLiteral("menu item"), say(QStringLiteral("Delete from Library…")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Delete"))));
+    EXPECT_TRUE(shows(QStringLiteral("label"), say(QStringLiteral("Delete %n items from the library?"), 1)))
+        << m_tree.list().toStdString();
+    shot(road, QStringLiteral("delete-dialog"));
+    press(QStringLiteral("push button"), say(QStringLiteral("Cancel")));
+    EXPECT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), say(QStringLiteral("Delete"))); }));
+    pause(2s);
+    EXPECT_TRUE(indexedFiles().contains(shots[3].path)) << indexedFiles().join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(cameraFolder() + u'/' + shots[3].path));
+    m_timeline.mark(QStringLiteral("deletion cancelled"));
+    shot(road, QStringLiteral("cancelled"));
+
+    // None of the texts the road read showed in English.
+    EXPECT_TRUE(m_englishSeen.isEmpty()) << m_englishSeen.join(u'\n').toStdString();
 }
 
 } // namespace
