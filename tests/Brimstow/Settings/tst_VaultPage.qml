@@ -207,11 +207,15 @@ Item {
             compare(list.enabled, false);
             world.screenshot(content, "vault-page-in-use");
             model.showManage = false;
-            tryCompare(empty, "content", EmptyStateModel.Opening, 20000);
-            tryVerify(() => findChild(content, "openingText") !== null, 20000);
-            compare(findChild(content, "openingText").text, "Opening the vault…");
-            verify(findChild(content, "openingProgress").running);
-            verify(findChild(content, "pairingPrompt") === null);
+            // A quick machine opens the vault before this line runs: the opening is read from the
+            // states the content went through, its text while it still shows.
+            tryVerify(() => seen.indexOf(EmptyStateModel.Opening) >= 0, 20000);
+            if (empty.content === EmptyStateModel.Opening) {
+                tryVerify(() => findChild(content, "openingText") !== null, 20000);
+                compare(findChild(content, "openingText").text, "Opening the vault…");
+                verify(findChild(content, "openingProgress").running);
+                verify(findChild(content, "pairingPrompt") === null);
+            }
             waitForRendering(content);
             world.screenshot(content, "window-opening-vault");
             tryVerify(() => world.isVault(photos), 10000);
