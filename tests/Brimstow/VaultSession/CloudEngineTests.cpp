@@ -102,7 +102,8 @@ TEST_F(CloudWorld, ARoundUploadsRecordsAndRemovesEachRow)
 
 // The copies go on while the index rows of those that ended wait to be written (here behind
 // another connection's write lock on this computer's database), until as many settlements again
-// as copies in flight wait for their rows; once the lock goes, every copy is recorded.
+// as copies in flight wait for their rows; once the lock goes, the rows that gathered are written,
+// each on its own: the one whose shot left the library meanwhile keeps its uploads row alone.
 TEST_F(CloudWorld, CopiesGoOnWhileTheRowsOfTheCopiesThatEndedWait)
 {
     constexpr int inFlight = app::CloudEngine::uploadsInFlight;
@@ -125,15 +126,28 @@ TEST_F(CloudWorld, CopiesGoOnWhileTheRowsOfTheCopiesThatEndedWait)
     const bool waited = waitUntil([&] { return arrived() == 2 * inFlight && engine->active().size() == 2 * inFlight; },
                                   std::chrono::seconds(4));
     const int copiedWhileWaiting = arrived();
+    // The eighth copy started after the first had ended and its rows began to be written: its own
+    // rows wait in a later turn.
+    const int gone = 2 * inFlight - 1;
+    archive.copy->database().sql().run("DELETE FROM items WHERE key = ?", {"K" + QString::number(gone)});
+    const LogMark log;
     writer->execute("COMMIT");
     writer->close();
     EXPECT_TRUE(waited) << copiedWhileWaiting << " copies, " << engine->active().size() << " settling";
     ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }, shareRoundLimit));
     EXPECT_EQ(uploadNode(), Words::Upload::nap);
-    for (qsizetype n = 0; n < paths.size(); ++n)
-        EXPECT_EQ(backups("K" + QString::number(n)), (std::map<Version, QString> {{Version::raw, paths[n]}}));
-    EXPECT_TRUE(rows().isEmpty());
-    EXPECT_EQ(engine->pendingUploads(), 0);
+    for (qsizetype n = 0; n < paths.size(); ++n) {
+        if (n != gone) {
+            EXPECT_EQ(backups("K" + QString::number(n)), (std::map<Version, QString> {{Version::raw, paths[n]}}));
+        }
+    }
+    EXPECT_TRUE(backups("K" + QString::number(gone)).empty());
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.startsWith("Uploaded " + paths[gone] + ", but cannot record it yet: ");
+    })) << lines.join("\n").toStdString();
+    EXPECT_EQ(rows(), QStringList {paths[gone]});
+    EXPECT_EQ(engine->pendingUploads(), 1);
     EXPECT_TRUE(engine->active().isEmpty());
 }
 
