@@ -1,6 +1,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudCache.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
+#include "Brimstow/VaultSession/UploadRecords.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
@@ -18,9 +19,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <vector>
 
 namespace app {
 
@@ -98,84 +96,6 @@ bool tellsOfTheShare(const std::exception_ptr& error)
         return false;
     }
 }
-
-// The index rows of the copies that ended, written in turns on the worker pool: a commit waits
-// until the disk holds it, and the rows that gather meanwhile go together in the next turn, one
-// transaction in the library and one in this computer's database, each row in a savepoint of its
-// own, so that one that cannot be written leaves the others.
-class UploadRecords {
-public:
-    // Writes the upload's rows, with those of the uploads that wait meanwhile; blocking. The
-    // failure of its own rows, if any: a shot whose backup row is not in keeps its uploads row.
-    std::optional<QString> record(kit::LibraryDatabase& library, kit::AppDatabase& database, const Upload& upload)
-    {
-        Waiting own {upload, std::nullopt, false};
-        std::unique_lock hold(m_lock);
-        m_waiting.push_back(&own);
-        m_changed.wait(hold, [&] { return own.written || !m_writing; });
-        if (own.written)
-            return own.error;
-        m_writing = true;
-        const std::vector<Waiting*> turn = std::exchange(m_waiting, {});
-        hold.unlock();
-        write(library, database, turn);
-        hold.lock();
-        m_writing = false;
-        for (Waiting* waiting : turn)
-            waiting->written = true;
-        m_changed.notify_all();
-        return own.error;
-    }
-
-private:
-    struct Waiting {
-        const Upload& upload;
-        std::optional<QString> error;
-        bool written = false;
-    };
-
-    static void write(kit::LibraryDatabase& library, kit::AppDatabase& database, const std::vector<Waiting*>& turn)
-    {
-        std::vector<Waiting*> backedUp;
-        try {
-            library.transaction([&] {
-                for (Waiting* waiting : turn) {
-                    const Upload& upload = waiting->upload;
-                    try {
-                        library.transaction(
-                            [&] { library.recordBackup(upload.key, upload.version, upload.path, upload.size); });
-                        backedUp.push_back(waiting);
-                    } catch (const std::exception& error) {
-                        waiting->error = kit::errorText(error);
-                    }
-                }
-            });
-        } catch (const std::exception& error) {
-            for (Waiting* waiting : turn)
-                waiting->error = waiting->error.value_or(kit::errorText(error));
-            return;
-        }
-        try {
-            database.sql().transaction([&] {
-                for (Waiting* waiting : backedUp) {
-                    try {
-                        database.sql().transaction([&] { database.removeUpload(waiting->upload.path); });
-                    } catch (const std::exception& error) {
-                        waiting->error = kit::errorText(error);
-                    }
-                }
-            });
-        } catch (const std::exception& error) {
-            for (Waiting* waiting : backedUp)
-                waiting->error = waiting->error.value_or(kit::errorText(error));
-        }
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::vector<Waiting*> m_waiting;
-    bool m_writing = false;
-};
 
 } // namespace
 
