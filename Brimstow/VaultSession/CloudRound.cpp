@@ -1,6 +1,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudCache.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
+#include "Brimstow/VaultSession/UploadRecords.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
@@ -107,6 +108,7 @@ struct CloudEngine::RoundPlace {
     kit::CloudPlacement::Cloud cloud;
     // The paths not settled again in this round.
     QSet<QString> tried;
+    std::shared_ptr<UploadRecords> records = std::make_shared<UploadRecords>();
 
     // Lets the working copy go off the main thread: the last reference closes its database.
     static QCoro::Task<> letGo(std::shared_ptr<RoundPlace> place)
@@ -194,7 +196,13 @@ void CloudEngine::failRound(const QString& line)
 
 // The uploads of one pass that are being settled at once, and what their ends tell the pass.
 struct CloudEngine::Pass {
+    // The settlements under way.
     int running = 0;
+    // The settlements (by their row's place in the pass) whose copy may still run: each holds one
+    // of the copies in flight. A settlement gives its copy's place back when the copy has ended,
+    // so that the next copy starts while its index rows are written; at most as many settlements
+    // again as there are copies in flight wait for their rows.
+    QSet<qsizetype> copying;
     // The shots being settled: two decisions on one shot never run at once.
     QSet<QString> keys;
     // The first error a settlement met; the pass starts no other and ends with it.
@@ -205,12 +213,21 @@ struct CloudEngine::Pass {
     // Wakes the pass waiting for a settlement to end.
     std::optional<kit::Completion<>> ended;
 
-    // Waits until a settlement under way ends.
+    // Waits until a settlement under way ends or gives its copy's place back.
     static QCoro::Task<> nextEnd(std::shared_ptr<Pass> pass)
     {
         kit::OneShot<> ending;
         pass->ended = ending.completion();
         co_await ending.wait();
+    }
+
+    bool full() const { return copying.size() >= uploadsInFlight || running >= 2 * uploadsInFlight; }
+
+    // The settlement of the row at `index` copies no more; it wakes the pass the first time.
+    void copied(qsizetype index)
+    {
+        if (copying.remove(index) && ended)
+            std::exchange(ended, std::nullopt)->complete();
     }
 };
 
@@ -252,7 +269,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
         if (batch.isEmpty())
             co_return;
 
-        // The rows start in their order, up to uploadsInFlight at once; whatever ends the pass
+        // The rows start in their order, up to uploadsInFlight copies at once; whatever ends the pass
         // early waits for those under way, which finish their copies and record them.
         auto pass = std::make_shared<Pass>();
         kit::TaskGroup settlements;
@@ -260,8 +277,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
         try {
             for (qsizetype i = 0; i < batch.size(); ++i) {
                 const Upload& row = batch[i];
-                while (!pass->error && !pass->again
-                       && (pass->running >= uploadsInFlight || pass->keys.contains(row.key)))
+                while (!pass->error && !pass->again && (pass->full() || pass->keys.contains(row.key)))
                     co_await Pass::nextEnd(pass);
                 if (pass->error || pass->again)
                     break;
@@ -272,6 +288,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
                     break;
                 }
                 ++pass->running;
+                pass->copying.insert(i);
                 pass->keys.insert(row.key);
                 settlements.add(&CloudEngine::settleOne, self, generation, token, place, pass, row, i, batch.size());
             }
@@ -301,6 +318,7 @@ QCoro::Task<> CloudEngine::settleOne(QPointer<CloudEngine> self, int64_t generat
             pass->error = error;
     }
     --pass->running;
+    pass->copying.remove(index);
     pass->keys.remove(row.key);
     if (pass->ended)
         std::exchange(pass->ended, std::nullopt)->complete();
@@ -383,6 +401,7 @@ QCoro::Task<> CloudEngine::settle(QPointer<CloudEngine> self, int64_t generation
         co_await expectManifest(place->store);
         stillCurrent();
         const kit::RemoteStore::Upload stored = co_await uploadInVault(place->store, local, row);
+        pass->copied(index);
         stillCurrent();
         if (stored.kind == kit::RemoteStore::Upload::Kind::conflict && stored.existing == qint64(row.size)) {
             // Another file of the same size took the name since the decision: the next
@@ -482,14 +501,8 @@ QCoro::Task<> CloudEngine::settle(QPointer<CloudEngine> self, int64_t generation
 
 QCoro::Task<> CloudEngine::recordUpload(QPointer<CloudEngine> self, std::shared_ptr<RoundPlace> place, Upload upload)
 {
-    auto recording = [library = place->library, database = place->appDatabase, upload]() -> std::optional<QString> {
-        try {
-            library->database().recordBackup(upload.key, upload.version, upload.path, upload.size);
-            database->removeUpload(upload.path);
-        } catch (const std::exception& error) {
-            return kit::errorText(error);
-        }
-        return std::nullopt;
+    auto recording = [library = place->library, database = place->appDatabase, records = place->records, upload] {
+        return records->record(library->database(), *database, upload);
     };
     const std::optional<QString> error = co_await kit::offMain(std::move(recording));
     if (!self)

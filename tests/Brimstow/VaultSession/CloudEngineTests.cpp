@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Remote/Rclone.h"
+#include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 
@@ -97,6 +98,57 @@ TEST_F(CloudWorld, ARoundUploadsRecordsAndRemovesEachRow)
     EXPECT_TRUE(engine->active().isEmpty());
     // The cached files stay for the trim to take.
     EXPECT_TRUE(QFile::exists(cache + "/CAM/DSC00001.ARW"));
+}
+
+// The copies go on while the index rows of those that ended wait to be written (here behind
+// another connection's write lock on this computer's database), until as many settlements again
+// as copies in flight wait for their rows; once the lock goes, the rows that gathered are written,
+// each on its own: the one whose shot left the library meanwhile keeps its uploads row alone.
+TEST_F(CloudWorld, CopiesGoOnWhileTheRowsOfTheCopiesThatEndedWait)
+{
+    constexpr int inFlight = app::CloudEngine::uploadsInFlight;
+    QStringList paths;
+    for (int n = 0; n < 3 * inFlight; ++n) {
+        paths.append(QStringLiteral("CAM/DSC%1.ARW").arg(n + 1, 5, 10, QLatin1Char('0')));
+        download(paths.back(), QByteArray(3000 + n, char('a' + n)), "K" + QString::number(n));
+    }
+    const auto writer = kit::SQLite::open(dir.filePath("app.sqlite"), kit::AppDatabase::schemaVersion,
+                                          kit::AppDatabase::schema(), kit::AppDatabase::upgrades());
+    writer->execute("BEGIN IMMEDIATE");
+    const auto arrived = [&] {
+        int count = 0;
+        for (const QString& path : paths)
+            count += onShare(path).has_value() ? 1 : 0;
+        return count;
+    };
+    engine->post(Words::Inputs::restart);
+    // Well within the time a write waits for the lock before it fails.
+    const bool waited = waitUntil([&] { return arrived() == 2 * inFlight && engine->active().size() == 2 * inFlight; },
+                                  std::chrono::seconds(4));
+    const int copiedWhileWaiting = arrived();
+    // The eighth copy started after the first had ended and its rows began to be written: its own
+    // rows wait in a later turn.
+    const int gone = 2 * inFlight - 1;
+    archive.copy->database().sql().run("DELETE FROM items WHERE key = ?", {"K" + QString::number(gone)});
+    const LogMark log;
+    writer->execute("COMMIT");
+    writer->close();
+    EXPECT_TRUE(waited) << copiedWhileWaiting << " copies, " << engine->active().size() << " settling";
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }, shareRoundLimit));
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    for (qsizetype n = 0; n < paths.size(); ++n) {
+        if (n != gone) {
+            EXPECT_EQ(backups("K" + QString::number(n)), (std::map<Version, QString> {{Version::raw, paths[n]}}));
+        }
+    }
+    EXPECT_TRUE(backups("K" + QString::number(gone)).empty());
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.startsWith("Uploaded " + paths[gone] + ", but cannot record it yet: ");
+    })) << lines.join("\n").toStdString();
+    EXPECT_EQ(rows(), QStringList {paths[gone]});
+    EXPECT_EQ(engine->pendingUploads(), 1);
+    EXPECT_TRUE(engine->active().isEmpty());
 }
 
 TEST_F(CloudWorld, WithoutAWritableShareVaultARoundOnlyCounts)
