@@ -11,7 +11,6 @@
 // The camera's cards hold what a real camera's would: photos over three days, three of them with
 // a place, and a clip of three seconds. The steps every road begins with (a vault chosen on the
 // Manage sheet's Vault page, the camera paired on its Devices page) are the fixture's.
-#include "../Catalogue.h"
 #include "../GLibBuses.h"
 #include "../IndexQuery.h"
 #include "../Pairing.h"
@@ -26,6 +25,7 @@
 #include "tests/BrimstowKit/Shots/MediaFixture.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
+#include "tests/support/Catalogue.h"
 #include "tests/support/NetworkManagerMock.h"
 #include "tests/support/SessionKeyring.h"
 #include "tests/support/SkipUnlessCI.h"
@@ -144,6 +144,7 @@ protected:
         if (::geteuid() != 0)
             SKIP_UNLESS_CI("the roads need root for their network namespaces and the camera's SSH account");
         ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_english.failure().isEmpty()) << m_english.failure().toStdString();
         ASSERT_TRUE(m_spaces.up()) << "cannot make the network namespaces";
         if (!m_bus.start(m_peersBus))
             SKIP_UNLESS_CI("dbus-daemon is not installed (tools/packages/cameralink.list)");
@@ -199,11 +200,12 @@ protected:
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
         // The system's language, where the road reads the window in one of its own.
-        if (m_words.language() != m_english.language()) {
+        if (m_language) {
             for (const char* name : {"LC_ALL", "LC_MESSAGES"})
                 environment.remove(QString::fromLatin1(name));
-            environment.insert(QStringLiteral("LANGUAGE"), m_words.language());
-            environment.insert(QStringLiteral("LANG"), QLocale(m_words.language()).name() + QStringLiteral(".UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), m_language->language());
+            environment.insert(QStringLiteral("LANG"),
+                               QLocale(m_language->language()).name() + QStringLiteral(".UTF-8"));
         }
         return environment;
     }
@@ -372,32 +374,13 @@ protected:
                                              << log().right(3000).toStdString();
     }
 
-    // A text of the window as it reads in the road's language, by its source in the catalogues;
-    // its English form is kept to be looked for where it must not show.
-    QString say(const QString& source) { return heard(m_english.text(source), m_words.text(source)); }
-    // The same for a text with a count.
-    QString say(const QString& source, int count)
-    {
-        return heard(m_english.count(source, count), m_words.count(source, count));
-    }
-    QString heard(const QString& english, const QString& shown)
-    {
-        if (english != shown)
-            m_untranslated.insert(english);
-        return shown;
-    }
-    // The texts of the window that show in English where the road's language has its own: what
-    // the road read, in English.
-    QStringList englishShowing()
-    {
-        QStringList found;
-        if (m_untranslated.isEmpty())
-            return found;
-        for (const testsupport::AccessibleElement& element : m_tree.showing())
-            if (m_untranslated.contains(element.name))
-                found.append(element.role + QStringLiteral(" \"") + element.name + u'"');
-        return found;
-    }
+    // The catalogue of the language the road reads the window in: English unless it chooses
+    // another.
+    const testsupport::Catalogue& words() const { return m_language ? *m_language : m_english; }
+    // A text of the window as it reads in the road's language, by its source in the catalogue;
+    // with a count written in.
+    QString say(const QString& source) const { return words().text(source); }
+    QString say(const QString& source, int count) const { return words().text(source, count); }
 
     bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
     // The same for a text however its accents are composed.
@@ -445,13 +428,18 @@ protected:
         ASSERT_FALSE(place.isEmpty());
         m_app.click(place.center(), times);
     }
-    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn; the
-    // texts the road read that show in English where its language has its own are kept.
+    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn. In a
+    // language of the road's choice, no text of the window may show in English where the catalogue
+    // has, or should have, the language's own.
     void shot(const QString& road, const QString& step)
     {
         testsupport::pause(500ms);
         m_app.shot(road + u'-' + step);
-        m_englishSeen.append(englishShowing());
+        if (m_language) {
+            const QStringList english = m_language->englishIn(m_tree.showing());
+            EXPECT_TRUE(english.isEmpty()) << road.toStdString() << "-" << step.toStdString() << " shows in English:\n"
+                                           << english.join(u'\n').toStdString();
+        }
     }
 
     // Where the window shows a shot's colour: the bounding box of the pixels near it below the
@@ -658,13 +646,9 @@ protected:
     // What every run printed, and where the last run's output begins.
     QString m_output;
     qsizetype m_logStart = 0;
-    // The window's texts in English, and in the language it is read in (English unless the road
-    // chooses another); the English ones the road read that read differently in its language, and
-    // those of them that showed at a screenshot.
-    Catalogue m_english {QStringLiteral("en")};
-    Catalogue m_words = m_english;
-    QSet<QString> m_untranslated;
-    QStringList m_englishSeen;
+    // The window's texts in English, and in the language the road chooses instead, if any.
+    testsupport::Catalogue m_english {QStringLiteral("en")};
+    std::optional<testsupport::Catalogue> m_language;
     // The name the user gives the vault's folder, in the home.
     QString m_folder = QStringLiteral("Vault");
 };

@@ -34,13 +34,13 @@ void WindowRoad::firstStart(const QString& road)
                 continue;
             syncing = syncing || element.name == syncingText;
             for (const char* source : {"%Ln items left · about %1", "%Ln items left · less than a minute"})
-                if (const std::optional<int> count = m_words.countIn(QString::fromUtf8(source), element.name))
+                if (const std::optional<int> count = words().countIn(QString::fromUtf8(source), element.name))
                     left = *count;
         }
         if (syncing && left > 0 && (counts.empty() || counts.back() != left)) {
             counts.push_back(left);
             if (counts.size() == 1)
-                m_app.shot(road + QStringLiteral("-syncing"));
+                shot(road, QStringLiteral("syncing"));
         }
     };
     ASSERT_TRUE(within(180s, [&] {
@@ -72,9 +72,15 @@ void WindowRoad::firstStart(const QString& road)
     ASSERT_TRUE(within(20s, [this] {
         const QList<testsupport::AccessibleElement> showing = m_tree.showing();
         return std::any_of(showing.begin(), showing.end(), [this](const testsupport::AccessibleElement& element) {
-            return m_words.countIn(QStringLiteral("%Ln files · %1"), element.name) == 5;
+            return words().countIn(QStringLiteral("%Ln files · %1"), element.name) == 5;
         });
     }));
+    // The network setup the pairing began waits for a network to be chosen even though the
+    // camera is reached on the LAN: the user cancels it, and its list goes.
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Cancel"))));
+    ASSERT_TRUE(within(10s, [this] {
+        return !shows(QStringLiteral("push button"), say(QStringLiteral("Other Network…")));
+    })) << "the network setup stayed";
     m_app.hover(corner());
     testsupport::pause(1s);
     shot(road, QStringLiteral("devices-connected"));
@@ -159,6 +165,8 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
         EXPECT_TRUE(within(10s, [&] { return showsComposed(QStringLiteral("label"), text); }))
             << text.toStdString() << "\n"
             << m_tree.list().toStdString();
+    // The pointer moved shows the preview's controls again, should they have faded.
+    m_app.hover(QPoint(m_frame.width() / 2, m_frame.height() / 2));
     shot(QStringLiteral("preview-photo"));
     ASSERT_NO_FATAL_FAILURE(closePreview());
     ASSERT_NO_FATAL_FAILURE(clickTile(shots[2]));
@@ -279,8 +287,10 @@ TEST_F(WindowRoad, AFirstStartInGerman)
 {
     // The computer's language is German and nothing is chosen in the program: the window takes the
     // system's language, as a new user's first start does. Every text the road reads is read in
-    // the German catalogue by its source.
-    m_words = road::Catalogue(QStringLiteral("de"));
+    // the German catalogue by its source, and no screenshot shows a text in English that the
+    // catalogue has in German.
+    m_language.emplace(QStringLiteral("de"));
+    ASSERT_TRUE(m_language->failure().isEmpty()) << m_language->failure().toStdString();
     // The user names the vault's folder in German too.
     m_folder = QStringLiteral("Fotos");
     const QString road = QStringLiteral("road-5");
@@ -325,9 +335,6 @@ TEST_F(WindowRoad, AFirstStartInGerman)
                     .isEmpty());
     EXPECT_TRUE(indexedFiles().contains(shots[3].path)) << indexedFiles().join(u' ').toStdString();
     EXPECT_TRUE(QFile::exists(cameraFolder() + u'/' + shots[3].path));
-
-    // None of the texts the road read showed in English.
-    EXPECT_TRUE(m_englishSeen.isEmpty()) << m_englishSeen.join(u'\n').toStdString();
 }
 
 } // namespace
