@@ -241,8 +241,10 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
     for (const QString& day : {QStringLiteral("May 1"), QStringLiteral("May 2"), QStringLiteral("May 3")})
         EXPECT_TRUE(shows(QStringLiteral("label"), day)) << day.toStdString() << "\n" << m_tree.list().toStdString();
-    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
-    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
+    // No guide: neither of its pages' titles and buttons shows.
+    for (const char* text :
+         {"Allow Brimstow to Find Your Camera", "Review Permissions…", "Choose a Vault", "Choose Vault…"})
+        EXPECT_FALSE(shows(QString(), QString::fromUtf8(text))) << text << "\n" << m_tree.list().toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("The vault is available at ") + vault() + u'.'))
         << log().right(3000).toStdString();
     m_timeline.mark(QStringLiteral("second start shows every shot"));
