@@ -270,8 +270,18 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     m_app.shot(QStringLiteral("road-2-raised"));
     ASSERT_NO_FATAL_FAILURE(quitFromTheTray());
 
-    // Started at login, the program leaves only its tray item: no window, the vault held.
-    road::RunningApp atLogin(computer(), m_bus.address(), desktop(), {QStringLiteral("--at-login")});
+    // Started at login, as the desktop runs the Exec line of the login item the program wrote in
+    // the home's autostart folder, the program leaves only its tray item: no window, the vault
+    // held.
+    const QDir autostart(computer().config() + QStringLiteral("/autostart"));
+    const QStringList items = autostart.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    ASSERT_EQ(items.size(), 1) << "the login items: " << items.join(u' ').toStdString();
+    QStringList command;
+    for (const QString& line : QString::fromUtf8(fixture::readFile(autostart.filePath(items.first()))).split(u'\n'))
+        if (line.startsWith(QLatin1String("Exec=")))
+            command = QProcess::splitCommand(line.mid(5));
+    ASSERT_FALSE(command.isEmpty()) << "no Exec line in " << items.first().toStdString();
+    road::RunningApp atLogin(computer(), m_bus.address(), desktop(), command.mid(1), command.first());
     ASSERT_TRUE(atLogin.waitFor("Started at login: the window is closed and the tray item stays.", 60s))
         << atLogin.output().toStdString();
     ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
