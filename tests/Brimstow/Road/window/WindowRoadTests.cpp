@@ -6,6 +6,8 @@
 
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
+#include <QPainter>
+#include <QRasterWindow>
 #include <QRegularExpression>
 
 namespace road {
@@ -97,6 +99,16 @@ void WindowRoad::firstStart(const QString& road)
 namespace {
 
 using namespace std::chrono_literals;
+
+// Another program's window, in a colour none of the shots has.
+class CoverWindow : public QRasterWindow {
+public:
+    static inline const QColor colour {250, 20, 140};
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), colour); }
+};
+
 using road::Shot;
 using road::shots;
 using road::WindowRoad;
@@ -257,6 +269,13 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     ASSERT_NO_FATAL_FAILURE(closeWindow(running));
     ASSERT_TRUE(within(10s, [&] { return !windowShown(running); })) << "the window stayed";
     EXPECT_EQ(m_app.process().state(), QProcess::Running) << "the tray item keeps the program";
+    // Meanwhile the user works in another program, whose window lies where Brimstow's was: the
+    // raise must bring Brimstow's above it.
+    CoverWindow cover;
+    cover.setGeometry(m_frame);
+    cover.show();
+    ASSERT_TRUE(within(10s, [&] { return areaOf(m_app.grab(), CoverWindow::colour).width() > m_frame.width() / 2; }))
+        << "the other program's window does not show";
     {
         road::RunningApp again(computer(), m_bus.address(), desktop());
         EXPECT_EQ(again.waitForExit(30s), 0) << again.output().toStdString();
@@ -264,7 +283,9 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
                                             + "); this copy quits."))
             << again.output().toStdString();
     }
-    EXPECT_TRUE(within(20s, [&] { return windowShown(running); })) << "the running window did not come back";
+    EXPECT_TRUE(within(20s, [&] {
+        return windowShown(running) && areaOf(m_app.grab(), CoverWindow::colour).isEmpty();
+    })) << "the running window did not come back above the other program's";
     m_timeline.mark(QStringLiteral("a second copy raised the window"));
     pause(1s);
     m_app.shot(QStringLiteral("road-2-raised"));
