@@ -69,7 +69,8 @@ public:
         }
         QStringList texts;
         for (const QString& each : contexts) {
-            QString text = m_translator.translate(each.toUtf8().constData(), source.toUtf8().constData(), nullptr, count);
+            QString text =
+                m_translator.translate(each.toUtf8().constData(), source.toUtf8().constData(), nullptr, count);
             if (text.isEmpty()) {
                 ADD_FAILURE() << m_language.toStdString() << ": \"" << source.toStdString() << "\" in "
                               << each.toStdString() << " has no translation";
@@ -83,8 +84,8 @@ public:
         }
         if (texts.size() > 1)
             ADD_FAILURE() << m_language.toStdString() << ": \"" << source.toStdString() << "\" reads "
-                          << texts.join(QStringLiteral(" | ")).toStdString() << " in " << contexts.join(u' ').toStdString()
-                          << ": name its context";
+                          << texts.join(QStringLiteral(" | ")).toStdString() << " in "
+                          << contexts.join(u' ').toStdString() << ": name its context";
         return texts.value(0, source);
     }
 
