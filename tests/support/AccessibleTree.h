@@ -39,8 +39,9 @@ struct AccessibleElement {
     // What a text item holds (a label's text, what a field holds); empty for other items.
     QString text;
     bool focused = false;
-    // Whether a check box, a switch or a radio button is on.
+    // Whether a check box, a switch or a radio button is on, and whether the item takes input.
     bool checked = false;
+    bool enabled = false;
     // Where it lies on the screen.
     QRect extents;
 };
@@ -158,9 +159,10 @@ private:
     static constexpr auto connectionName = "accessibility";
     static inline const QString launcherService = QStringLiteral("org.a11y.Bus");
     static inline const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-    // The state bits that say an item is visible and on the screen, that it has the focus, and
-    // that it is checked.
+    // The state bits that say an item is visible and on the screen, that it has the focus, that
+    // it is checked and that it takes input.
     static constexpr int stateChecked = 4;
+    static constexpr int stateEnabled = 8;
     static constexpr int stateFocused = 12;
     static constexpr int stateShowing = 25;
     static constexpr int stateVisible = 30;
@@ -203,6 +205,7 @@ private:
         if (has(stateShowing)) {
             elements.append(read(service, path, has(stateFocused)));
             elements.back().checked = has(stateChecked);
+            elements.back().enabled = has(stateEnabled);
         }
 
         const QDBusMessage children = call(service, path, accessible, QStringLiteral("GetChildren"));
