@@ -323,7 +323,9 @@ protected:
     {
         ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
         EXPECT_TRUE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
-        const QString clicked = m_tray.click(QStringLiteral("Quit Brimstow"));
+        // The tray item's entry, in its own context: the menu bar has one of the same source.
+        const QString clicked =
+            m_tray.click(words().text(QStringLiteral("Quit Brimstow"), -1, QStringLiteral("MenuBarItem")));
         ASSERT_TRUE(clicked.isEmpty()) << clicked.toStdString();
         EXPECT_EQ(ended(), 0) << said().right(3000).toStdString();
         EXPECT_FALSE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
