@@ -214,7 +214,8 @@ protected:
     // this run's output begins.
     void start()
     {
-        m_logStart = log().size();
+        log();
+        m_logStart = m_output.size();
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_APP), environment(), QProcess::MergedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString() << "\n" << log().toStdString();
         m_tree.follow(m_app.process().processId());
