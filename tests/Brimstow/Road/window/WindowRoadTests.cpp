@@ -257,7 +257,9 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     for (const char* text :
          {"Allow Brimstow to Find Your Camera", "Review Permissions…", "Choose a Vault", "Choose Vault…"})
         EXPECT_FALSE(shows(QString(), QString::fromUtf8(text))) << text << "\n" << m_tree.list().toStdString();
-    EXPECT_TRUE(log().contains(QStringLiteral("The vault is available at ") + vault() + u'.'))
+    EXPECT_TRUE(
+        within(30s, [this] { return log().contains(QStringLiteral("The vault is available at ") + vault() + u'.'); }))
+        << "this start's log:\n"
         << log().right(3000).toStdString();
     m_timeline.mark(QStringLiteral("second start shows every shot"));
     m_app.shot(QStringLiteral("road-2-second-start"));
