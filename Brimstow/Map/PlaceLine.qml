@@ -18,6 +18,8 @@ Text {
 
     textFormat: Text.PlainText
     text: place.name
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     font.pixelSize: Theme.caption
     color: Qt.rgba(1, 1, 1, 0.6)
     opacity: place.name === "" ? 0 : 1

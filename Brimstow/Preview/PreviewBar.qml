@@ -37,6 +37,8 @@ Item {
                 objectName: "title"
                 text: bar.view.title
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
                 color: "white"
@@ -61,6 +63,8 @@ Item {
             objectName: "date"
             text: bar.view.dateText
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: 11
             color: Qt.rgba(1, 1, 1, 0.6)
         }

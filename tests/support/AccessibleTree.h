@@ -39,6 +39,9 @@ struct AccessibleElement {
     // What a text item holds (a label's text, what a field holds); empty for other items.
     QString text;
     bool focused = false;
+    // Whether a check box, a switch or a radio button is on, and whether the item takes input.
+    bool checked = false;
+    bool enabled = false;
     // Where it lies on the screen.
     QRect extents;
 };
@@ -146,7 +149,8 @@ public:
                          + (element.text.isEmpty() || element.text == element.name
                                 ? QString()
                                 : QStringLiteral(" holding \"") + element.text + QStringLiteral("\""))
-                         + (element.focused ? QStringLiteral(" (focused)") : QString()));
+                         + (element.focused ? QStringLiteral(" (focused)") : QString())
+                         + (element.checked ? QStringLiteral(" (checked)") : QString()));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -155,7 +159,10 @@ private:
     static constexpr auto connectionName = "accessibility";
     static inline const QString launcherService = QStringLiteral("org.a11y.Bus");
     static inline const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-    // The state bits that say an item is visible and on the screen, and that it has the focus.
+    // The state bits that say an item is visible and on the screen, that it has the focus, that
+    // it is checked and that it takes input.
+    static constexpr int stateChecked = 4;
+    static constexpr int stateEnabled = 8;
     static constexpr int stateFocused = 12;
     static constexpr int stateShowing = 25;
     static constexpr int stateVisible = 30;
@@ -195,8 +202,11 @@ private:
         // off the screen while what lies below it may show.
         if (!has(stateVisible))
             return;
-        if (has(stateShowing))
+        if (has(stateShowing)) {
             elements.append(read(service, path, has(stateFocused)));
+            elements.back().checked = has(stateChecked);
+            elements.back().enabled = has(stateEnabled);
+        }
 
         const QDBusMessage children = call(service, path, accessible, QStringLiteral("GetChildren"));
         if (children.type() != QDBusMessage::ReplyMessage)

@@ -120,6 +120,8 @@ public:
         }
         if (m_frame.width() <= 600 || m_frame.height() <= 600)
             return QStringLiteral("the window is too small: %1×%2").arg(m_frame.width()).arg(m_frame.height());
+        // The new window gets the keyboard's focus, as a desktop gives it to a window that opens.
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window});
         pause(std::chrono::seconds(2));
         return {};
     }
@@ -209,18 +211,18 @@ public:
         pause(std::chrono::milliseconds(700));
     }
 
-    // A key (an X key name: Return, Escape, ctrl+a) pressed in the window.
+    // A key (an X key name: Return, Escape, ctrl+a) pressed on the keyboard: it goes to the window
+    // that has the focus, as a user's key does.
     void key(const QString& name) const
     {
-        xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
+        xdotool({QStringLiteral("key"), name});
         pause(std::chrono::milliseconds(700));
     }
 
-    // The text typed into the window, a key at a time.
+    // The text typed on the keyboard, a key at a time, into the window that has the focus.
     void type(const QString& text) const
     {
-        xdotool({QStringLiteral("type"), QStringLiteral("--window"), m_window, QStringLiteral("--delay"),
-                 QStringLiteral("60"), text});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
         pause(std::chrono::milliseconds(300));
     }
 

@@ -2,8 +2,8 @@
 
 // The share wizard of the Manage sheet's Vault page walked as a user walks it, in the program's
 // own window: each item clicked where the window's accessibility tree places it, the fields typed
-// into, Return pressed to go on. Screenshots of the pages go to the screenshots folder under a
-// prefix of the caller's.
+// into, Return or the footer's button pressed to go on. Screenshots of the pages go to the
+// screenshots folder under a prefix of the caller's.
 
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
@@ -73,14 +73,8 @@ public:
         shot(QStringLiteral("server"));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), server));
         shot(QStringLiteral("server-chosen"));
-        const bool probed = waitUntil(
-            [&] {
-                m_window.key(QStringLiteral("Return"));
-                pause(std::chrono::milliseconds(500));
-                return shows(QStringLiteral("text"), QStringLiteral("Account"));
-            },
-            std::chrono::seconds(30));
-        ASSERT_TRUE(probed) << m_tree.list().toStdString();
+        ASSERT_NO_FATAL_FAILURE(goOn(QStringLiteral("Continue")));
+        ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("Account")));
     }
 
     // On the sign-in page: the share's user and password typed, and Return signs in; the share
@@ -119,19 +113,26 @@ public:
         }
         pause(std::chrono::seconds(1));
         shot(name + QStringLiteral("-folder"));
-        // The folder's kind is told once its check on the share ends; until then picking it
-        // chooses nothing, so it is picked until the footer goes on.
-        const bool confirmed = waitUntil(
-            [&] {
-                press(QStringLiteral("push button"), chosen);
-                m_window.key(QStringLiteral("Return"));
-                return shows(QStringLiteral("label"), QStringLiteral("Cache Limit"));
-            },
-            std::chrono::seconds(30));
-        ASSERT_TRUE(confirmed) << m_tree.list().toStdString();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), chosen));
+        ASSERT_NO_FATAL_FAILURE(goOn(QStringLiteral("Continue")));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Cache Limit")));
     }
 
 private:
+    // The footer's button, named `title`, pressed once it takes input: the page has what it needs.
+    void goOn(const QString& title)
+    {
+        const bool ready = waitUntil(
+            [&] {
+                const std::optional<AccessibleElement> button = m_tree.find(QStringLiteral("push button"), title);
+                return button && button->enabled;
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(ready) << "the wizard's " << title.toStdString() << " stays off; what showed:\n"
+                           << m_tree.list().toStdString();
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), title));
+    }
+
     AppWindow& m_window;
     AccessibleTree& m_tree;
     std::function<QString()> m_output;

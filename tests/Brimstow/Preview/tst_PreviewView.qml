@@ -166,6 +166,13 @@ Item {
             tryVerify(() => findChild(shown.preview, "placeLine") !== null);
             tryCompare(findChild(shown.preview, "placeLine"), "text", "Sydney, New South Wales", 20000);
             compare(findChild(shown.preview, "placeLine").opacity, 1);
+            // A screen reader reads the bar's title, date and place as they show.
+            for (const name of ["title", "date", "placeLine"]) {
+                const text = findChild(shown.preview, name);
+                compare(text.Accessible.role, Accessible.StaticText, name);
+                compare(text.Accessible.name, text.text, name);
+            }
+            compare(findChild(shown.preview, "title").Accessible.name, "S0");
 
             shown.world.preview(sea);
             tryCompare(shown.view, "title", "O0");

@@ -75,9 +75,9 @@ private:
 class RunningApp {
 public:
     // `overrides` go over the computer's environment (a display, a session bus), `arguments` to
-    // the program.
+    // the program, the application's binary unless another path of it is given.
     RunningApp(const Computer& computer, const QString& systemBus, const QProcessEnvironment& overrides = {},
-               const QStringList& arguments = {})
+               const QStringList& arguments = {}, const QString& program = QStringLiteral(BRIMSTOW_APP))
     {
         QProcessEnvironment environment = computer.environment(systemBus);
         for (const QString& key : overrides.keys())
@@ -85,7 +85,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setWorkingDirectory(computer.home());
-        m_process.start(QStringLiteral(BRIMSTOW_APP), arguments);
+        m_process.start(program, arguments);
         EXPECT_TRUE(m_process.waitForStarted(10'000));
     }
     ~RunningApp()

@@ -22,33 +22,6 @@ using road::WindowRoad;
 using testsupport::AccessibleElement;
 using testsupport::SambaShare;
 
-// The camera's connection as the toolbar and the Devices page say it: each status their steps
-// rows gave, in the order each first gave it. The toolbar's lies above the Manage sheet, the
-// page's inside it.
-class ConnectionWatch {
-public:
-    void look(const QList<AccessibleElement>& showing)
-    {
-        QRect sheet;
-        for (const AccessibleElement& element : showing)
-            if (element.role == QLatin1String("dialog"))
-                sheet = element.extents;
-        for (const AccessibleElement& element : showing) {
-            if (element.role != QLatin1String("status bar"))
-                continue;
-            QStringList& said = sheet.contains(element.extents.center()) ? m_page : m_toolbar;
-            if (!said.contains(element.name))
-                said.append(element.name);
-        }
-    }
-    const QStringList& toolbar() const { return m_toolbar; }
-    const QStringList& page() const { return m_page; }
-
-private:
-    QStringList m_toolbar;
-    QStringList m_page;
-};
-
 // The buttons that show, by name, composed (the camera names one of its networks both decomposed
 // and composed).
 QStringList buttons(const QList<AccessibleElement>& showing)
@@ -73,7 +46,7 @@ TEST_F(WindowRoad, TheCameraPutOnANetworkThroughTheViews)
     ASSERT_TRUE(m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {QStringLiteral("slow:150")}));
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(chooseFolderVault(road));
-    m_app.key(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
     ASSERT_NO_FATAL_FAILURE(pairCamera(road));
 
     // The pairing starts the camera's network setup: the camera is asked to scan, and the list
@@ -102,7 +75,7 @@ TEST_F(WindowRoad, TheCameraPutOnANetworkThroughTheViews)
     shot(road, QStringLiteral("joined"));
 
     // Until the camera is on the LAN, nothing reaches it there.
-    ConnectionWatch watch;
+    road::StatusWatch watch(m_frame);
     watch.look(m_tree.showing());
     EXPECT_FALSE(watch.toolbar().contains(QStringLiteral("Connected"))) << watch.toolbar().join(u'|').toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("connected over the LAN"))) << log().toStdString();
@@ -236,14 +209,10 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     m_timeline.mark(QStringLiteral("vault on the share"));
     shot(road, QStringLiteral("vault-on-share"));
 
-    m_app.key(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
     ASSERT_NO_FATAL_FAILURE(pairCamera(road));
 
-    // The Sync page: the automatic import switched on.
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Sync")));
-    ASSERT_TRUE(waitFor(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
-    m_timeline.mark(QStringLiteral("automatic import on"));
+    ASSERT_NO_FATAL_FAILURE(switchOnAutomaticImport());
 
     // What the Sync page says while the shots come in and go up: "Syncing" with the items left to
     // download, the items to upload; each count as it is first read.
@@ -315,7 +284,7 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
 
     // The grid shows every shot; the quit from the tray publishes the index on the share, with
     // every file of the cards, and gives the vault's lease back.
-    m_app.key(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
     EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
     shot(road, QStringLiteral("grid"));
     ASSERT_NO_FATAL_FAILURE(quitFromTheTray());

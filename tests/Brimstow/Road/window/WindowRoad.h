@@ -11,7 +11,6 @@
 // The camera's cards hold what a real camera's would: photos over three days, three of them with
 // a place, and a clip of three seconds. The steps every road begins with (a vault chosen on the
 // Manage sheet's Vault page, the camera paired on its Devices page) are the fixture's.
-#include "../Catalogue.h"
 #include "../GLibBuses.h"
 #include "../IndexQuery.h"
 #include "../Pairing.h"
@@ -26,6 +25,8 @@
 #include "tests/BrimstowKit/Shots/MediaFixture.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/NetworkManagerMock.h"
 #include "tests/support/SessionKeyring.h"
 #include "tests/support/SkipUnlessCI.h"
 #include "tests/support/TrayHost.h"
@@ -78,13 +79,62 @@ struct Shot {
 };
 
 inline constexpr qint64 day = 86'400;
-inline constexpr qint64 first = 1'777'600'000; // 2026-05-01, in the afternoon
+inline constexpr qint64 first = 1'777'600'000; // 2026-05-01 01:46:40 UTC
+// How far ahead of UTC the camera's clock runs (the emulator's, an hour): its tags and its
+// capture times are that clock's.
+inline constexpr qint64 cameraClockOffset = 3'600;
 // Two photos a few metres apart in Tokyo, a clip the next day, a photo near Osaka on the third.
 inline const std::vector<Shot> shots {
     {1, QStringLiteral("DCIM/100MSDCF/DSC00001.JPG"), first, std::pair {35.6586, 139.7454}, QColor(40, 110, 220), true},
     {1, QStringLiteral("DCIM/100MSDCF/DSC00002.JPG"), first + 60, std::pair {35.6590, 139.7458}, QColor(40, 190, 90)},
     {1, QStringLiteral("PRIVATE/M4ROOT/CLIP/C0001.MP4"), first + day, std::nullopt, QColor(220, 160, 30)},
     {2, QStringLiteral("DCIM/100MSDCF/DSC00003.JPG"), first + 2 * day, std::pair {34.0, 135.0}, QColor(150, 60, 200)},
+};
+
+// The bottom of the window's toolbar, below its menu bar, in the window's coordinates.
+inline constexpr int toolbarBottom = testsupport::AppWindow::menuBarHeight + 48;
+
+// What the window's status bars (the connection steps) and progress bars (the sync rings) said,
+// by where each lies: the toolbar's in the toolbar's band outside the Manage sheet, the sheet's
+// inside its dialog; the grid's tiles' rings, elsewhere, are not kept. Each status in the order
+// it first showed.
+class StatusWatch {
+public:
+    explicit StatusWatch(const QRect& frame) : m_toolbarBand(frame.x(), frame.y(), frame.width(), toolbarBottom) {}
+
+    void look(const QList<testsupport::AccessibleElement>& showing)
+    {
+        QRect sheet;
+        for (const testsupport::AccessibleElement& element : showing)
+            if (element.role == QLatin1String("dialog"))
+                sheet = element.extents;
+        for (const testsupport::AccessibleElement& element : showing) {
+            const bool steps = element.role == QLatin1String("status bar");
+            if (!steps && element.role != QLatin1String("progress bar"))
+                continue;
+            const QPoint centre = element.extents.center();
+            QStringList* said = nullptr;
+            if (sheet.contains(centre))
+                said = steps ? &m_page : &m_sheetRings;
+            else if (m_toolbarBand.contains(centre))
+                said = steps ? &m_toolbar : &m_toolbarRing;
+            if (said && !said->contains(element.name))
+                said->append(element.name);
+        }
+    }
+    // The toolbar's connection steps and ring.
+    const QStringList& toolbar() const { return m_toolbar; }
+    const QStringList& toolbarRing() const { return m_toolbarRing; }
+    // The Devices page's steps, and the sheet's rings.
+    const QStringList& page() const { return m_page; }
+    const QStringList& sheetRings() const { return m_sheetRings; }
+
+private:
+    QRect m_toolbarBand;
+    QStringList m_toolbar;
+    QStringList m_toolbarRing;
+    QStringList m_page;
+    QStringList m_sheetRings;
 };
 
 class WindowRoad : public ::testing::Test {
@@ -94,9 +144,20 @@ protected:
         if (::geteuid() != 0)
             SKIP_UNLESS_CI("the roads need root for their network namespaces and the camera's SSH account");
         ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_english.failure().isEmpty()) << m_english.failure().toStdString();
         ASSERT_TRUE(m_spaces.up()) << "cannot make the network namespaces";
         if (!m_bus.start(m_peersBus))
             SKIP_UNLESS_CI("dbus-daemon is not installed (tools/packages/cameralink.list)");
+        // The computer's NetworkManager, on its Wi-Fi network "home", as the other roads have it:
+        // the program never meets a system bus without one.
+        if (!NetworkManagerMock::available())
+            SKIP_UNLESS_CI("python3-dbusmock's NetworkManager is not installed (tools/packages/road.list)");
+        ASSERT_NO_FATAL_FAILURE(m_network.start(m_bus.address()));
+        {
+            const QString device = m_network.addWiFi(Namespaces::wifiInterface);
+            m_network.activeOver(device, m_network.homeConnection(device), QStringLiteral("homeActive"),
+                                 QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+        }
         if (!testsupport::SessionKeyring::shared().ready())
             SKIP_UNLESS_CI("gnome-keyring does not run on its private session bus (tools/packages/road.list)");
         // xdotool and the application draw on this test's display again.
@@ -139,18 +200,22 @@ protected:
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
         // The system's language, where the road reads the window in one of its own.
-        if (m_words.language() != m_english.language()) {
+        if (m_language) {
             for (const char* name : {"LC_ALL", "LC_MESSAGES"})
                 environment.remove(QString::fromLatin1(name));
-            environment.insert(QStringLiteral("LANGUAGE"), m_words.language());
-            environment.insert(QStringLiteral("LANG"), QLocale(m_words.language()).name() + QStringLiteral(".UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), m_language->language());
+            environment.insert(QStringLiteral("LANG"),
+                               QLocale(m_language->language()).name() + QStringLiteral(".UTF-8"));
         }
         return environment;
     }
 
-    // Starts the program as the user does, its window read from then on.
+    // Starts the program as the user does, its window read from then on, and its log from where
+    // this run's output begins.
     void start()
     {
+        log();
+        m_logStart = m_output.size();
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_APP), environment(), QProcess::MergedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString() << "\n" << log().toStdString();
         m_tree.follow(m_app.process().processId());
@@ -173,6 +238,8 @@ protected:
             const QString path = card(shot.card) + u'/' + shot.path;
             QDir().mkpath(QFileInfo(path).path());
             const QDateTime taken = QDateTime::fromSecsSinceEpoch(shot.time, Qt::UTC);
+            // What the camera's clock showed at that moment, as its tags write it.
+            const QDateTime clock = QDateTime::fromSecsSinceEpoch(shot.time + cameraClockOffset, Qt::UTC);
             if (shot.path.endsWith(QLatin1String(".MP4"))) {
                 QProcess ffmpeg;
                 ffmpeg.start(QStringLiteral("ffmpeg"),
@@ -187,7 +254,7 @@ protected:
                 picture.fill(shot.colour);
                 ASSERT_TRUE(fixture::writeJpeg(path, picture));
                 fixture::Tags tags {
-                    {"Exif.Photo.DateTimeOriginal", taken.toString("yyyy:MM:dd HH:mm:ss").toStdString()},
+                    {"Exif.Photo.DateTimeOriginal", clock.toString("yyyy:MM:dd HH:mm:ss").toStdString()},
                     {"Exif.Image.Model", "ILCE-7M4"}};
                 if (shot.place) {
                     const auto rational = [](double degrees) {
@@ -257,7 +324,9 @@ protected:
     {
         ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
         EXPECT_TRUE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
-        const QString clicked = m_tray.click(QStringLiteral("Quit Brimstow"));
+        // The tray item's entry, in its own context: the menu bar has one of the same source.
+        const QString clicked =
+            m_tray.click(words().text(QStringLiteral("Quit Brimstow"), -1, QStringLiteral("MenuBarItem")));
         ASSERT_TRUE(clicked.isEmpty()) << clicked.toStdString();
         EXPECT_EQ(ended(), 0) << said().right(3000).toStdString();
         EXPECT_FALSE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
@@ -279,11 +348,11 @@ protected:
     // The path on the card of a shot's RAW file.
     static QString rawOf(const Shot& shot) { return shot.path.chopped(4) + QStringLiteral(".ARW"); }
 
-    // What the application printed so far: its log lines.
+    // What the application's run started last printed so far: its log lines.
     QString log()
     {
         m_output += QString::fromUtf8(m_app.process().readAll());
-        return m_output;
+        return m_output.mid(m_logStart);
     }
 
     // Waits for `done`, the camera advertising as `advertising` says meanwhile (nothing when empty).
@@ -308,34 +377,34 @@ protected:
                                              << log().right(3000).toStdString();
     }
 
-    // A text of the window as it reads in the road's language, by its source in the catalogues;
-    // its English form is kept to be looked for where it must not show.
-    QString say(const QString& source) { return heard(m_english.text(source), m_words.text(source)); }
-    // The same for a text with a count.
-    QString say(const QString& source, int count)
-    {
-        return heard(m_english.count(source, count), m_words.count(source, count));
-    }
-    QString heard(const QString& english, const QString& shown)
-    {
-        if (english != shown)
-            m_untranslated.insert(english);
-        return shown;
-    }
-    // The texts of the window that show in English where the road's language has its own: what
-    // the road read, in English.
-    QStringList englishShowing()
-    {
-        QStringList found;
-        if (m_untranslated.isEmpty())
-            return found;
-        for (const testsupport::AccessibleElement& element : m_tree.showing())
-            if (m_untranslated.contains(element.name))
-                found.append(element.role + QStringLiteral(" \"") + element.name + u'"');
-        return found;
-    }
+    // The catalogue of the language the road reads the window in: English unless it chooses
+    // another.
+    const testsupport::Catalogue& words() const { return m_language ? *m_language : m_english; }
+    // A text of the window as it reads in the road's language, by its source in the catalogue;
+    // with a count written in.
+    QString say(const QString& source) const { return words().text(source); }
+    QString say(const QString& source, int count) const { return words().text(source, count); }
 
     bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
+    // The same for a text however its accents are composed.
+    bool showsComposed(const QString& role, const QString& text)
+    {
+        const QList<testsupport::AccessibleElement> showing = m_tree.showing();
+        return std::any_of(showing.begin(), showing.end(), [&](const testsupport::AccessibleElement& element) {
+            return element.role == role
+                && element.name.normalized(QString::NormalizationForm_C)
+                == text.normalized(QString::NormalizationForm_C);
+        });
+    }
+    // Escape closes the Manage sheet: its dialog goes, so that nothing under it is clicked while
+    // it still covers it.
+    void closeSheet()
+    {
+        m_app.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(within(10s, [this] {
+            return !shows(QStringLiteral("dialog"), say(QStringLiteral("Manage Devices and Storage")));
+        })) << "the sheet stayed open";
+    }
     // The window's bottom right corner, in its coordinates: no control of the grid or the sheet
     // is there.
     QPoint corner() const { return QPoint(m_frame.width() - 12, m_frame.height() - 12); }
@@ -362,13 +431,18 @@ protected:
         ASSERT_FALSE(place.isEmpty());
         m_app.click(place.center(), times);
     }
-    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn; the
-    // texts the road read that show in English where its language has its own are kept.
+    // The window's picture now, as road-<n>-<step>.png, once its last change has been drawn. In a
+    // language of the road's choice, no text of the window may show in English where the catalogue
+    // has, or should have, the language's own.
     void shot(const QString& road, const QString& step)
     {
         testsupport::pause(500ms);
         m_app.shot(road + u'-' + step);
-        m_englishSeen.append(englishShowing());
+        if (m_language) {
+            const QStringList english = m_language->englishIn(m_tree.showing());
+            EXPECT_TRUE(english.isEmpty()) << road.toStdString() << "-" << step.toStdString() << " shows in English:\n"
+                                           << english.join(u'\n').toStdString();
+        }
     }
 
     // Where the window shows a shot's colour: the bounding box of the pixels near it below the
@@ -376,7 +450,7 @@ protected:
     static QRect areaOf(const QImage& image, const QColor& colour)
     {
         QRect found;
-        for (int y = testsupport::AppWindow::menuBarHeight + 48; y < image.height(); y += 2)
+        for (int y = toolbarBottom; y < image.height(); y += 2)
             for (int x = 0; x < image.width(); x += 2) {
                 const QColor drawn = image.pixelColor(x, y);
                 if (std::abs(drawn.red() - colour.red()) < 24 && std::abs(drawn.green() - colour.green()) < 24
@@ -385,6 +459,31 @@ protected:
             }
         return found;
     }
+    // Clicks a shot's tile in the grid once the grid rests: its colour's area the size of a tile
+    // and the same in two pictures in a row.
+    void clickTile(const Shot& shot)
+    {
+        QRect area;
+        ASSERT_TRUE(within(10s,
+                           [&] {
+                               const QRect now = areaOf(m_app.grab(), shot.colour);
+                               const bool resting =
+                                   now == area && now.width() > 40 && now.width() < m_frame.width() / 2;
+                               area = now;
+                               return resting;
+                           }))
+            << "no resting tile of " << shot.path.toStdString() << "; its colour covers " << area.width() << "×"
+            << area.height() << " at " << area.x() << "," << area.y();
+        m_app.click(area.center());
+    }
+    // Escape closes the preview back to the grid.
+    void closePreview()
+    {
+        m_app.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), QStringLiteral("Photo Info")); }))
+            << "the preview stayed open";
+    }
+
     // The shots whose pictures the window shows now, by path.
     QStringList shownShots()
     {
@@ -449,14 +548,19 @@ protected:
     // inside the home folder as "~/".
     void chooseFolderVault(const QString& road)
     {
-        ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Vault"))));
+        // The guide opens on its first page, the permissions, its chevrons naming the others.
+        for (const auto& [role, source] :
+             {std::pair {"label", "Allow Brimstow to Find Your Camera"},
+              std::pair {"push button", "Review Permissions…"}, std::pair {"push button", "Vault"}})
+            ASSERT_TRUE(waitFor(QString::fromLatin1(role), say(QString::fromUtf8(source))));
         shot(road, QStringLiteral("guide"));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Vault"))));
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…"))));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Choose Vault…"))));
-        ASSERT_TRUE(waitFor(QStringLiteral("label"), say(QStringLiteral("Choose a Vault"))));
-        m_timeline.mark(QStringLiteral("Vault page open"));
+        // The sheet's dialog, and in it the Vault page's list of places.
+        ASSERT_TRUE(waitFor(QStringLiteral("dialog"), say(QStringLiteral("Manage Devices and Storage"))));
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("home")));
+        m_timeline.mark(QStringLiteral("Vault page open"));
         shot(road, QStringLiteral("vault-page"));
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("home"), 2));
         ASSERT_TRUE(waitFor(QStringLiteral("push button"), say(QStringLiteral("New Folder"))));
@@ -504,6 +608,22 @@ protected:
         shot(road, QStringLiteral("camera-paired"));
     }
 
+    // On the sheet, the Sync page's "Auto Import New Photos" switched on: its check box reads
+    // checked.
+    void switchOnAutomaticImport()
+    {
+        const QString autoImport = say(QStringLiteral("Auto Import New Photos"));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("Sync"))));
+        ASSERT_TRUE(waitFor(QStringLiteral("check box"), autoImport));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("check box"), autoImport));
+        ASSERT_TRUE(within(10s, [&] {
+            const std::optional<testsupport::AccessibleElement> box =
+                m_tree.find(QStringLiteral("check box"), autoImport);
+            return box && box->checked;
+        })) << "the check box does not read checked";
+        m_timeline.mark(QStringLiteral("automatic import on"));
+    }
+
     // The first start of a new user, up to every shot in the vault: the guide, the vault chosen
     // on the sheet's Vault page, the camera paired on its Devices page, the automatic import
     // switched on in its Sync page, the shots coming in while the toolbar and the Sync page say
@@ -519,20 +639,19 @@ protected:
     SystemBus m_bus;
     std::unique_ptr<CameraSide> m_side;
     testsupport::CameraPeer m_peer;
+    NetworkManagerMock m_network;
     testsupport::TrayHost m_tray;
     testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
     QUuid m_identifier;
     std::map<QString, QByteArray> m_bytes;
     QRect m_frame;
+    // What every run printed, and where the last run's output begins.
     QString m_output;
-    // The window's texts in English, and in the language it is read in (English unless the road
-    // chooses another); the English ones the road read that read differently in its language, and
-    // those of them that showed at a screenshot.
-    Catalogue m_english {QStringLiteral("en")};
-    Catalogue m_words = m_english;
-    QSet<QString> m_untranslated;
-    QStringList m_englishSeen;
+    qsizetype m_logStart = 0;
+    // The window's texts in English, and in the language the road chooses instead, if any.
+    testsupport::Catalogue m_english {QStringLiteral("en")};
+    std::optional<testsupport::Catalogue> m_language;
     // The name the user gives the vault's folder, in the home.
     QString m_folder = QStringLiteral("Vault");
 };
@@ -545,7 +664,13 @@ inline int runWindowRoads(int argc, char** argv)
     display() = qgetenv("DISPLAY");
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A road asked for by a name that none has (renamed, misspelt) fails rather than passes empty.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "No road matches the filter.\n");
+        return 1;
+    }
+    return failed;
 }
 
 } // namespace road
