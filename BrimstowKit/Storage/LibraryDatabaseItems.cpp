@@ -189,10 +189,22 @@ LibraryDatabase::WholeRead LibraryDatabase::readWhole() const
     const QString partClause = QStringLiteral("WHERE f.rowid BETWEEN ? AND ?");
     std::vector<ShotRuns> scans {size_t(fileParts)};
     WholeRead read;
+    // The connections are opened here, so that no other thread waits for this one's lock (which a
+    // caller inside a transaction holds); without other connections (a file in memory) this
+    // thread reads it all.
     const size_t reads = size_t(fileParts) + 2;
-    kit::sideBySide(reads, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, reads), [&](size_t n) {
-        const std::unique_ptr<SQLite> reader = m_sql->reader();
-        SQLite& sql = reader ? *reader : *m_sql;
+    std::vector<std::unique_ptr<SQLite>> readers;
+    while (readers.size() < reads) {
+        std::unique_ptr<SQLite> reader = m_sql->reader();
+        if (!reader) {
+            readers.clear();
+            break;
+        }
+        readers.push_back(std::move(reader));
+    }
+    const size_t threads = readers.empty() ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, reads);
+    kit::sideBySide(reads, threads, [&](size_t n) {
+        SQLite& sql = readers.empty() ? *m_sql : *readers[n];
         if (n < fileParts) {
             const uint64_t offset = n * span;
             if (offset > range)

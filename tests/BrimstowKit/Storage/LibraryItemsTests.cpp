@@ -179,7 +179,26 @@ TEST(LibraryWholeRead, GivesWhatTheReadsOneByOneGive)
         EXPECT_FALSE(sqlOrdered);
         EXPECT_EQ(whole.infos, db.allShotInfo());
         EXPECT_EQ(whole.marks, db.allMarks());
+        // Inside a transaction of its connection, whose lock the reading threads never wait for.
+        EXPECT_EQ(db.transaction([&] { return db.readWhole().items; }), all);
     }
+}
+
+// A library in memory has no other connection: its one connection reads it all.
+TEST(LibraryWholeRead, AnIndexInMemoryIsReadOnItsOneConnection)
+{
+    LibraryDatabase db(":memory:");
+    for (const char* key : {"a", "b", "c"}) {
+        db.sql().run("INSERT INTO items (key, camera, created, local) VALUES (?, 'cam', 1, 5)", {QString(key)});
+        db.sql().run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                     "VALUES (?, 'raw', 'p', 'P', 1, 0, 0, 1, 1)",
+                     {QString(key)});
+    }
+    db.setFavorite({"b"}, true);
+    const LibraryDatabase::WholeRead whole = db.transaction([&] { return db.readWhole(); });
+    EXPECT_EQ(whole.items, db.allItems());
+    EXPECT_EQ(whole.items.size(), 3);
+    EXPECT_EQ(whole.marks, db.allMarks());
 }
 
 TEST_F(LibraryItems, RemoveRenameAndMarkOffCard)
