@@ -7,6 +7,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Base/SideBySide.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace app {
@@ -91,6 +94,20 @@ private:
     QSet<QString> linksOfEveryPath(const QString& folder) const;
     // What both make of items and the other maps: card totals, month counts, listings and the rest.
     void derive(const QString& cardCamera);
+    // derive's card totals, local times, month counts, every-shot listings and mark column; whether
+    // the layout (times and kinds in their places) and the marks are before's.
+    void deriveLayout(const QString& cardCamera, bool* layoutKept, bool* marksKept);
+    // After readWhole: which of next's maps differ from before's, found while derive works.
+    bool comparesWhole = false;
+    void compareWhole();
+    // Runs independent steps side by side, each on a thread of its own as far as there are
+    // processors, the caller's among them.
+    template<size_t count>
+    static void sideBySide(const std::function<void()> (&steps)[count])
+    {
+        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, count);
+        kit::sideBySide(count, threads, [&steps](size_t n) { steps[n](); });
+    }
 };
 
 QSet<QString> AppModel::LibraryRead::uploadsChanged(const ModelState& before, const Uploads& uploads)
@@ -151,11 +168,11 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
                 }
             }
             if (!read.patched) {
-                bool sqlOrdered = false;
-                rows.shots = database.allItems(&sqlOrdered);
-                rows.infos = database.allShotInfo();
-                rows.marks = database.allMarks();
-                if (!sqlOrdered)
+                kit::LibraryDatabase::WholeRead whole = database.readWhole();
+                rows.shots = std::move(whole.items);
+                rows.infos = std::move(whole.infos);
+                rows.marks = std::move(whole.marks);
+                if (!whole.sqlOrdered)
                     read.base = library;
             }
         }
@@ -205,34 +222,58 @@ void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, 
             next.items.append(std::move(shot));
     }
     rows.shots = {};
-    next.byID = ShotsByID(next.items);
-    next.synced.reserve(next.items.size());
-    for (const kit::CameraItem& shot : std::as_const(next.items)) {
-        Versions versions;
-        for (const auto& [version, path] : shot.localPaths)
-            versions.insert(version);
-        if (auto upload = uploads.constFind(shot.key); upload != uploads.cend()) {
-            next.waiting.insert(shot.id, *upload);
-            for (const auto& [version, path] : *upload)
-                versions.insert(version);
-        }
-        next.synced.insert(shot.id, std::move(versions));
-        if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
-            next.shotInfo.insert(shot.id, *info);
-        if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
-            next.marks.insert(shot.id, *mark);
-    }
+    // The maps by id are made side by side, each from its own rows.
+    const std::function<void()> steps[] = {
+        [&] { next.byID = ShotsByID(next.items); },
+        [&] {
+            next.synced.reserve(next.items.size());
+            for (const kit::CameraItem& shot : std::as_const(next.items)) {
+                Versions versions;
+                for (const auto& [version, path] : shot.localPaths)
+                    versions.insert(version);
+                if (auto upload = uploads.constFind(shot.key); upload != uploads.cend()) {
+                    next.waiting.insert(shot.id, *upload);
+                    for (const auto& [version, path] : *upload)
+                        versions.insert(version);
+                }
+                next.synced.insert(shot.id, std::move(versions));
+            }
+        },
+        [&] {
+            next.shotInfo.reserve(std::min(rows.infos.size(), next.items.size()));
+            for (const kit::CameraItem& shot : std::as_const(next.items)) {
+                if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
+                    next.shotInfo.insert(shot.id, *info);
+            }
+        },
+        [&] {
+            for (const kit::CameraItem& shot : std::as_const(next.items)) {
+                if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
+                    next.marks.insert(shot.id, *mark);
+            }
+        },
+    };
+    sideBySide(steps);
     if (linkedPaths) {
         next.linkedPaths = std::move(*linkedPaths);
     } else if (folder) {
         next.linkedPaths = linksOfEveryPath(*folder);
     }
-    itemsChanged = !(next.items == before.items);
-    byIDChanged = !(next.byID == before.byID);
-    waitingChanged = !(next.waiting == before.waiting);
-    syncedChanged = !(next.synced == before.synced);
-    shotInfoChanged = !(next.shotInfo == before.shotInfo);
-    marksChanged = !(next.marks == before.marks);
+    comparesWhole = true;
+}
+
+void AppModel::LibraryRead::compareWhole()
+{
+    // Each map is compared with before's on a thread of its own, alongside what derive makes.
+    const std::function<void()> comparisons[] = {
+        [this] { itemsChanged = !(next.items == before.items); },
+        [this] { byIDChanged = !(next.byID == before.byID); },
+        [this] { waitingChanged = !(next.waiting == before.waiting); },
+        [this] { syncedChanged = !(next.synced == before.synced); },
+        [this] { shotInfoChanged = !(next.shotInfo == before.shotInfo); },
+        [this] { marksChanged = !(next.marks == before.marks); },
+    };
+    sideBySide(comparisons);
 }
 
 namespace {
@@ -477,6 +518,58 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
 
 void AppModel::LibraryRead::derive(const QString& cardCamera)
 {
+    next.cardCamera = cardCamera;
+    next.filter = before.filter;
+    next.sortOrder = before.sortOrder;
+    next.cameras = before.cameras;
+    if (!syncedEntries.isEmpty() && next.filter.sync != GalleryFilter::Sync::all) {
+        patchSynced(next.synced, syncedEntries);
+        syncedEntries.clear();
+    }
+    // The table of filter fields, what derives from places and times, and a whole read's
+    // comparisons need none of each other: for a whole read they are made side by side; the
+    // listings need them all. A patch's are small, and threads of their own would first sort the
+    // memory a whole state freed into their allocator's arenas.
+    bool layoutKept = false;
+    bool marksKept = false;
+    const std::function<void()> steps[] = {
+        [&] {
+            if (fieldsFit)
+                next.shotFields = before.shotFields->rebound(next.items);
+            else
+                next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+            next.shotStats = next.shotFields->stats();
+            next.libraryModels = next.shotFields->models();
+        },
+        [&] { deriveLayout(cardCamera, &layoutKept, &marksKept); },
+        [&] {
+            if (comparesWhole)
+                compareWhole();
+        },
+    };
+    if (patched) {
+        for (const std::function<void()>& step : steps)
+            step();
+    } else {
+        sideBySide(steps);
+    }
+    // A patch that changed nothing the filter reads of any shot (its row of the table, marks, local
+    // time and kind, all in their places; such a filter reads no synced versions) keeps before's
+    // listings and facets when they were made from before's very values; otherwise every shot is
+    // passed again. The table was made above for these very shots, so it fits.
+    if (layoutKept && marksKept && fieldsFit && before.listingBasis && before.listingBasis->holdsFor(before)) {
+        for (const auto& [scope, listing] : before.listings)
+            next.listings.emplace(scope, listing.rebound(next.items));
+        next.facets = before.facets;
+    } else {
+        next.listings = listingsOf(next, &next.facets).value();
+    }
+    next.listingBasis = ListingBasis::of(next);
+    keepEveryShot(next);
+}
+
+void AppModel::LibraryRead::deriveLayout(const QString& cardCamera, bool* layoutKeptOut, bool* marksKeptOut)
+{
     // With every shot in its place, what is derived from places and times is patched at the changed
     // shots' places, and kept where none of them changed its local time or kind.
     bool timesKept = samePositions && before.localTimes.size() == before.items.size();
@@ -521,19 +614,7 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         for (const kit::CameraItem& shot : std::as_const(next.items))
             countCard(shot, true);
     }
-    next.cardCamera = cardCamera;
     next.monthCounts = timesKept ? before.monthCounts : countMonths(next.localTimes);
-    next.filter = before.filter;
-    next.sortOrder = before.sortOrder;
-    next.cameras = before.cameras;
-    if (!syncedEntries.isEmpty() && next.filter.sync != GalleryFilter::Sync::all) {
-        patchSynced(next.synced, syncedEntries);
-        syncedEntries.clear();
-    }
-    if (fieldsFit)
-        next.shotFields = before.shotFields->rebound(next.items);
-    else
-        next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     const bool everyShotKept = layoutKept && before.everyShotOrder == next.sortOrder;
     if (everyShotKept && before.everyShot && before.everyShot->shown.isInto(before.items))
         next.everyShot = before.everyShot->rebound(next.items);
@@ -549,21 +630,8 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.markColumn = before.markColumn->rebound(next.items);
     else
         next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
-    // A patch that changed nothing the filter reads of any shot (its row of the table, marks, local
-    // time and kind, all in their places; such a filter reads no synced versions) keeps before's
-    // listings and facets when they were made from before's very values; otherwise every shot is
-    // passed again. The table was made above for these very shots, so it fits.
-    if (layoutKept && marksKept && fieldsFit && before.listingBasis && before.listingBasis->holdsFor(before)) {
-        for (const auto& [scope, listing] : before.listings)
-            next.listings.emplace(scope, listing.rebound(next.items));
-        next.facets = before.facets;
-    } else {
-        next.listings = listingsOf(next, &next.facets).value();
-    }
-    next.listingBasis = ListingBasis::of(next);
-    keepEveryShot(next);
-    next.shotStats = next.shotFields->stats();
-    next.libraryModels = next.shotFields->models();
+    *layoutKeptOut = layoutKept;
+    *marksKeptOut = marksKept;
 }
 
 namespace {

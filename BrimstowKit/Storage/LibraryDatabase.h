@@ -169,6 +169,16 @@ public:
     // itemsOf).
     QList<CameraItem> allItems(bool* sqlOrdered = nullptr) const;
     std::optional<CameraItem> item(const QString& key) const;
+    // What allItems, allShotInfo and allMarks give, read side by side on connections of their own
+    // where the file has others (each sees what is committed when its statement begins, as three
+    // statements in a row would).
+    struct WholeRead {
+        QList<CameraItem> items;
+        bool sqlOrdered = false;
+        QHash<QString, ShotInfo> infos;
+        QHash<QString, PhotoMark> marks;
+    };
+    WholeRead readWhole() const;
     // The shots of those keys that have files rows, in allItems' order; none when the library's
     // values leave that order to SQL (keys or times of other types, a file not in UTF-8), so that
     // only a whole read gives it.
@@ -289,6 +299,9 @@ private:
     // The clause that picks the rows whose `column` is one of the keys, and its value.
     static QString keysClause(const QString& column);
     static SQLite::Values keysValue(const QSet<QString>& keys);
+    // allShotInfo and allMarks read on the connection given.
+    static QHash<QString, ShotInfo> allShotInfo(SQLite& sql);
+    static QHash<QString, PhotoMark> allMarks(SQLite& sql);
     // Records in m_changed the keys of the shots each statement changes.
     void watchShotKeys();
 

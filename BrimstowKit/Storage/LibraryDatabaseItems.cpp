@@ -1,5 +1,7 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
+#include "BrimstowKit/Base/SideBySide.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,21 +32,31 @@ QList<QByteArray> shotTables()
 
 } // namespace
 
-QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values, bool* sqlOrdered) const
-{
-    const QString select =
-        QStringLiteral(
-            "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, f.slot, f.content_id,\n"
-            "    b.path, i.camera\n"
-            "FROM items i\n"
-            "JOIN files f ON f.item_key = i.key\n"
-            "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
-        + clause;
+namespace {
 
-    // The shots come newest local time first, then by key in SQLite's order (its bytes). The rows
-    // are read unsorted and the shots sorted here: SQLite sorting the joined rows of a whole library
-    // spills them to temporary files. That order is SQL's only for integer times and text keys in a
-    // UTF-8 file; a library with other values is read again sorted by SQL.
+// Whether the file's text is UTF-8, in whose bytes' order keys are compared here.
+bool inUtf8(SQLite& sql)
+{
+    bool utf8 = false;
+    sql.query(QStringLiteral("PRAGMA encoding"), {},
+              [&](const SQLite::Row& row) { utf8 = row.text(0) == QStringLiteral("UTF-8"); });
+    return utf8;
+}
+
+QString shotsSelect(const QString& clause)
+{
+    return QStringLiteral(
+               "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, f.slot, f.content_id,\n"
+               "    b.path, i.camera\n"
+               "FROM items i\n"
+               "JOIN files f ON f.item_key = i.key\n"
+               "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
+        + clause;
+}
+
+// The shots of one scan's rows, a shot for each run of rows of one key, with each run's place in
+// the order; whether a row's values leave the order to SQL.
+struct ShotRuns {
     struct Place {
         int64_t local;
         QByteArray key;
@@ -52,9 +65,14 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
     QList<CameraItem> shots;
     std::vector<Place> places;
     bool sqlOrder = false;
+};
+
+ShotRuns readRuns(SQLite& sql, const QString& select, const SQLite::Values& values)
+{
+    ShotRuns runs;
     // A row's key and version are compared as SQLite's bytes, and the key and camera converted once
     // per run of rows of one shot.
-    auto take = [&](const SQLite::Row& row) {
+    sql.query(select, values, [&](const SQLite::Row& row) {
         // Read before any value: a column's type is undefined once one was converted.
         const bool inOrder = row.type(0) == SQLITE_TEXT && row.type(2) == SQLITE_INTEGER;
         const auto version = versionFromRaw(row.utf8(4));
@@ -70,14 +88,14 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot) || !fitsUInt32(contentID))
             return;
         if (!inOrder)
-            sqlOrder = true;
+            runs.sqlOrder = true;
 
         const QByteArrayView key = row.utf8(0);
-        if (shots.isEmpty() || places.back().key != key) {
-            shots.append(CameraItem(QString::fromUtf8(key), row.int64(3) != 0, row.text(12).value_or(QString())));
-            places.push_back(Place {local, QByteArray(key.data(), key.size()), shots.size() - 1});
+        if (runs.shots.isEmpty() || runs.places.back().key != key) {
+            runs.shots.append(CameraItem(QString::fromUtf8(key), row.int64(3) != 0, row.text(12).value_or(QString())));
+            runs.places.push_back(ShotRuns::Place {local, QByteArray(key.data(), key.size()), runs.shots.size() - 1});
         }
-        CameraItem& shot = shots.last();
+        CameraItem& shot = runs.shots.last();
 
         ContentFile file;
         file.path = row.text(5).value_or(QString());
@@ -91,24 +109,25 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         shot.files[*version] = std::move(file);
         if (const auto vaultPath = row.text(11))
             shot.localPaths[*version] = *vaultPath;
-    };
-    m_sql->query(select, values, take);
-    if (!sqlOrder && places.size() > 1)
-        sqlOrder = texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")};
-    if (sqlOrdered)
-        *sqlOrdered = sqlOrder;
-    if (sqlOrder) {
-        shots.clear();
-        places.clear();
-        // Sorted by SQL, the rows of one shot are adjacent: they share the whole sort key.
-        m_sql->query(select + QStringLiteral("\nORDER BY i.local DESC, i.key"), values, take);
-        return shots;
-    }
+    });
+    return runs;
+}
 
-    // Keys are unique, so the order is total; the runs of one shot's rows that the scan did not
-    // give together meet here and are joined into the first.
-    std::sort(places.begin(), places.end(),
-              [](const Place& a, const Place& b) { return a.local != b.local ? a.local > b.local : a.key < b.key; });
+// The shots of the scans in order. Keys are unique, so the order is total; the runs of one shot's
+// rows that the scans did not give together meet here and are joined into the first.
+QList<CameraItem> joinRuns(std::vector<ShotRuns> scans)
+{
+    QList<CameraItem> shots;
+    std::vector<ShotRuns::Place> places;
+    for (ShotRuns& scan : scans) {
+        const qsizetype offset = shots.size();
+        shots.append(std::move(scan.shots));
+        for (ShotRuns::Place& place : scan.places)
+            places.push_back(ShotRuns::Place {place.local, std::move(place.key), place.shot + offset});
+    }
+    std::sort(places.begin(), places.end(), [](const ShotRuns::Place& a, const ShotRuns::Place& b) {
+        return a.local != b.local ? a.local > b.local : a.key < b.key;
+    });
     QList<CameraItem> sorted;
     sorted.reserve(qsizetype(places.size()));
     for (size_t n = 0; n < places.size(); ++n) {
@@ -122,6 +141,86 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         }
     }
     return sorted;
+}
+
+// The shots of the scans in allItems' order. The shots come newest local time first, then by key
+// in SQLite's order (its bytes). The rows are read unsorted and the shots sorted here: SQLite
+// sorting the joined rows of a whole library spills them to temporary files. That order is SQL's
+// only for integer times and text keys in a UTF-8 file; a library with other values is read again
+// sorted by SQL, with the clause and values the scans were read with as a whole.
+QList<CameraItem> orderedShots(SQLite& sql, std::vector<ShotRuns> scans, const QString& clause,
+                               const SQLite::Values& values, bool* sqlOrdered)
+{
+    bool sqlOrder = false;
+    size_t places = 0;
+    for (const ShotRuns& scan : scans) {
+        sqlOrder = sqlOrder || scan.sqlOrder;
+        places += scan.places.size();
+    }
+    if (!sqlOrder && places > 1)
+        sqlOrder = !inUtf8(sql);
+    if (sqlOrdered)
+        *sqlOrdered = sqlOrder;
+    // Sorted by SQL, the rows of one shot are adjacent: they share the whole sort key.
+    if (sqlOrder)
+        return readRuns(sql, shotsSelect(clause + QStringLiteral("\nORDER BY i.local DESC, i.key")), values).shots;
+    return joinRuns(std::move(scans));
+}
+
+} // namespace
+
+QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values, bool* sqlOrdered) const
+{
+    std::vector<ShotRuns> scans;
+    scans.push_back(readRuns(*m_sql, shotsSelect(clause), values));
+    return orderedShots(*m_sql, std::move(scans), clause, values, sqlOrdered);
+}
+
+LibraryDatabase::WholeRead LibraryDatabase::readWhole() const
+{
+    // The files rows in parts by rowid, each part with its shots, and the summaries and marks, each
+    // on a connection of its own; the parts are then joined as one scan's runs are. Rowids are
+    // spread as another writer left them: the parts' bounds are counted without overflow.
+    constexpr uint64_t fileParts = 4;
+    const int64_t first = m_sql->queryNumber(QStringLiteral("SELECT min(rowid) FROM files"));
+    const int64_t last = m_sql->queryNumber(QStringLiteral("SELECT max(rowid) FROM files"));
+    const uint64_t range = uint64_t(last) - uint64_t(first);
+    const uint64_t span = range / fileParts + 1;
+    const QString partClause = QStringLiteral("WHERE f.rowid BETWEEN ? AND ?");
+    std::vector<ShotRuns> scans {size_t(fileParts)};
+    WholeRead read;
+    // The connections are opened here, so that no other thread waits for this one's lock (which a
+    // caller inside a transaction holds); without other connections (a file in memory) this
+    // thread reads it all.
+    const size_t reads = size_t(fileParts) + 2;
+    std::vector<std::unique_ptr<SQLite>> readers;
+    while (readers.size() < reads) {
+        std::unique_ptr<SQLite> reader = m_sql->reader();
+        if (!reader) {
+            readers.clear();
+            break;
+        }
+        readers.push_back(std::move(reader));
+    }
+    const size_t threads = readers.empty() ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, reads);
+    kit::sideBySide(reads, threads, [&](size_t n) {
+        SQLite& sql = readers.empty() ? *m_sql : *readers[n];
+        if (n < fileParts) {
+            const uint64_t offset = n * span;
+            if (offset > range)
+                return;
+            const int64_t from = int64_t(uint64_t(first) + offset);
+            const int64_t to = n + 1 == fileParts || range - offset < span ? last : int64_t(uint64_t(from) + span - 1);
+            scans[n] = readRuns(sql, shotsSelect(partClause), {from, to});
+        } else if (n == fileParts) {
+            read.infos = allShotInfo(sql);
+        } else {
+            read.marks = allMarks(sql);
+        }
+    });
+    // A part's order decides for the whole, as one scan's would.
+    read.items = orderedShots(*m_sql, std::move(scans), QString(), {}, &read.sqlOrdered);
+    return read;
 }
 
 void LibraryDatabase::setOnShotsChanged(std::function<void()> onChange)
@@ -158,7 +257,7 @@ std::optional<CameraItem> LibraryDatabase::item(const QString& key) const
 
 std::optional<QList<CameraItem>> LibraryDatabase::itemsOf(const QSet<QString>& keys) const
 {
-    if (texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")})
+    if (!inUtf8(*m_sql))
         return std::nullopt;
     bool sqlOrdered = false;
     QList<CameraItem> shots = items(keysClause(QStringLiteral("i.key")), keysValue(keys), &sqlOrdered);

@@ -101,8 +101,13 @@ void readShotInfo(SQLite& sql, const QString& clause, const SQLite::Values& valu
 
 QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
 {
+    return allMarks(*m_sql);
+}
+
+QHash<QString, PhotoMark> LibraryDatabase::allMarks(SQLite& sql)
+{
     QHash<QString, PhotoMark> marks;
-    readMarks(*m_sql, QString(), {}, marks);
+    readMarks(sql, QString(), {}, marks);
     return marks;
 }
 
@@ -178,11 +183,16 @@ void LibraryDatabase::saveShotInfo(const ShotInfo& info, const QString& key)
 
 QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
 {
+    return allShotInfo(*m_sql);
+}
+
+QHash<QString, ShotInfo> LibraryDatabase::allShotInfo(SQLite& sql)
+{
     QHash<QString, ShotInfo> infos;
     // Sized once: growing it row by row moves every entry several times.
-    infos.reserve(qsizetype(m_sql->queryNumber(QStringLiteral("SELECT count(*) FROM exif"))));
+    infos.reserve(qsizetype(sql.queryNumber(QStringLiteral("SELECT count(*) FROM exif"))));
     SharedTexts texts[3];
-    readShotInfo(*m_sql, QString(), {}, infos, texts);
+    readShotInfo(sql, QString(), {}, infos, texts);
     return infos;
 }
 

@@ -369,6 +369,31 @@ void SQLite::fail(int code) const
                 code);
 }
 
+std::unique_ptr<SQLite> SQLite::reader() const
+{
+    assertMayBlock();
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        fail(SQLITE_MISUSE);
+    if (m_path == QLatin1String(":memory:"))
+        return nullptr;
+    std::unique_ptr<SQLite> reader(new SQLite(m_path, m_version));
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &reader->m_db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK)
+        throw Error(QStringLiteral("Cannot open ") + fileName() + QStringLiteral(" to read it: ")
+                        + messageOf(reader->m_db) + QLatin1Char('.'),
+                    opened & 0xff);
+    sqlite3_busy_handler(reader->m_db, &SQLite::waitForLock, reader.get());
+    openDefensively(reader->m_db);
+    sqlite3_create_function_v2(reader->m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               upperCase, nullptr, nullptr, nullptr);
+    reader->m_readOnly = true;
+    reader->m_onDamage = m_onDamage;
+    reader->setStatementTimeLimit(m_timeLimit);
+    return reader;
+}
+
 void SQLite::setStatementTimeLimit(std::optional<BootTime::duration> limit)
 {
     std::lock_guard guard(m_lock);

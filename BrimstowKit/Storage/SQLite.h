@@ -177,6 +177,11 @@ public:
         return body();
     }
 
+    // Another connection to this file, read-only, for reading beside this one on another thread:
+    // it has this one's time limit and damage callback and none of its write callbacks, and sees
+    // what is committed. None for a database in memory, which no other connection reaches.
+    std::unique_ptr<SQLite> reader() const;
+
     // Whether a failure to open a file means it can never open as it is: it is no database, it is
     // damaged, or it is at a schema version older than `current`.
     static bool isBeyondUse(const Error& error, int32_t current);

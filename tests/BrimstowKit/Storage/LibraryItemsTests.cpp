@@ -1,5 +1,9 @@
 #include "LibraryTestIndex.h"
 
+#include <functional>
+#include <limits>
+#include <optional>
+
 using namespace kit;
 using namespace kit::test;
 
@@ -93,12 +97,108 @@ TEST(LibraryItemsOrder, ShotsComeInSQLOrder)
                        [&](const SQLite::Row& row) { expected.append(QString::fromUtf8(row.utf8(0))); });
 
         QStringList keys;
-        for (const CameraItem& shot : db.allItems()) {
+        bool sqlOrdered = false;
+        const QList<CameraItem> all = db.allItems(&sqlOrdered);
+        for (const CameraItem& shot : all) {
             keys.append(shot.key);
             EXPECT_EQ(shot.versions(), (std::set<Version> {Version::raw, Version::still})) << shot.key.toStdString();
         }
         EXPECT_EQ(keys, expected);
+        // Read in parts side by side, the same shots in the same order.
+        const LibraryDatabase::WholeRead whole = db.readWhole();
+        EXPECT_EQ(whole.items, all);
+        EXPECT_EQ(whole.sqlOrdered, sqlOrdered);
     }
+}
+
+// The whole read in parts by files rowid, on connections of their own, gives what the reads one by
+// one give: shots whose rows lie in different parts, rowids at both ends of their range, rows of
+// no use among them, and the summaries and marks.
+TEST(LibraryWholeRead, GivesWhatTheReadsOneByOneGive)
+{
+    struct Case {
+        const char* name;
+        int shots;
+        // The rowid of the n-th files row, none for SQLite's own.
+        std::function<std::optional<int64_t>(int64_t n)> rowid;
+    };
+    const QList<Case> cases {
+        {"no shots", 0, [](int64_t) { return std::nullopt; }},
+        {"one shot", 1, [](int64_t) { return std::nullopt; }},
+        {"stills written after every raw", 40, [](int64_t) { return std::nullopt; }},
+        {"rowids at both ends", 9,
+         [](int64_t n) -> std::optional<int64_t> {
+             if (n == 0)
+                 return std::numeric_limits<int64_t>::min();
+             if (n == 1)
+                 return std::numeric_limits<int64_t>::max();
+             return n * 1000;
+         }},
+        {"rowids bunched at one end", 12,
+         [](int64_t n) -> std::optional<int64_t> { return n < 3 ? 1'000'000'000 + n : n; }},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        TempFolder folder;
+        LibraryDatabase db(folder.file("library.sqlite"));
+        int64_t row = 0;
+        auto file = [&](const QString& key, const char* version, const char* extension) {
+            const std::optional<int64_t> rowid = item.rowid(row++);
+            db.sql().run(
+                "INSERT INTO files (rowid, item_key, version, path, name, size, format, unique_id, slot, "
+                "content_id) VALUES (?, ?, ?, ?, 'P', ?, 0, 0, 1, 1)",
+                {rowid ? SQLite::Value(*rowid) : SQLite::Value(nullptr), key, QString(version), key + extension, row});
+        };
+        for (int n = 0; n < item.shots; ++n) {
+            const QString key = QStringLiteral("shot%1").arg(n);
+            db.sql().run("INSERT INTO items (key, camera, created, local) VALUES (?, 'cam', 1, ?)",
+                         {key, int64_t(n % 7)});
+            file(key, "raw", ".ARW");
+            if (n % 3 == 0)
+                db.recordBackup(key, Version::raw, "cam/" + key + ".ARW", 1);
+            if (n % 4 == 1)
+                db.setFavorite({key}, true);
+            if (n % 5 == 2) {
+                ShotInfo info;
+                info.lens = n % 2 ? "FE 85mm F1.4 GM" : "FE 24-70mm F2.8 GM II";
+                info.iso = n;
+                db.saveShotInfo(info, key);
+            }
+        }
+        for (int n = 0; n < item.shots; n += 2)
+            file(QStringLiteral("shot%1").arg(n), "still", ".JPG");
+        if (item.shots > 0)
+            file("shot0", "thumb", ".THM"); // of no known version
+
+        bool sqlOrdered = true;
+        const QList<CameraItem> all = db.allItems(&sqlOrdered);
+        ASSERT_EQ(all.size(), item.shots);
+        const LibraryDatabase::WholeRead whole = db.readWhole();
+        EXPECT_EQ(whole.items, all);
+        EXPECT_FALSE(whole.sqlOrdered);
+        EXPECT_FALSE(sqlOrdered);
+        EXPECT_EQ(whole.infos, db.allShotInfo());
+        EXPECT_EQ(whole.marks, db.allMarks());
+        // Inside a transaction of its connection, whose lock the reading threads never wait for.
+        EXPECT_EQ(db.transaction([&] { return db.readWhole().items; }), all);
+    }
+}
+
+// A library in memory has no other connection: its one connection reads it all.
+TEST(LibraryWholeRead, AnIndexInMemoryIsReadOnItsOneConnection)
+{
+    LibraryDatabase db(":memory:");
+    for (const char* key : {"a", "b", "c"}) {
+        db.sql().run("INSERT INTO items (key, camera, created, local) VALUES (?, 'cam', 1, 5)", {QString(key)});
+        db.sql().run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                     "VALUES (?, 'raw', 'p', 'P', 1, 0, 0, 1, 1)",
+                     {QString(key)});
+    }
+    db.setFavorite({"b"}, true);
+    const LibraryDatabase::WholeRead whole = db.transaction([&] { return db.readWhole(); });
+    EXPECT_EQ(whole.items, db.allItems());
+    EXPECT_EQ(whole.items.size(), 3);
+    EXPECT_EQ(whole.marks, db.allMarks());
 }
 
 TEST_F(LibraryItems, RemoveRenameAndMarkOffCard)

@@ -271,6 +271,36 @@ TEST(SQLiteReadOnly, RefusesWritingStatementsOfRunAndQueryOnly)
     EXPECT_EQ(count(*sql), 2);
 }
 
+TEST(SQLiteReader, ReadsWhatIsCommittedAndWritesNothing)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("r.sqlite"));
+    sql->setStatementTimeLimit(std::chrono::seconds(30));
+    sql->run("INSERT INTO t (a, b) VALUES (1, 'x')");
+    const std::unique_ptr<SQLite> reader = sql->reader();
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(count(*reader), 1);
+    EXPECT_EQ(reader->statementTimeLimit(), sql->statementTimeLimit());
+    // The program's own UPPER(), as on the connection it reads beside.
+    QString upper;
+    reader->query("SELECT upper('straße')", {}, [&](const SQLite::Row& row) { upper = row.text(0).value_or(""); });
+    EXPECT_EQ(upper, "STRASSE");
+    // A transaction's rows are seen once it commits.
+    sql->transaction([&] {
+        sql->run("INSERT INTO t (a) VALUES (2)");
+        EXPECT_EQ(count(*reader), 1);
+    });
+    EXPECT_EQ(count(*reader), 2);
+    EXPECT_EQ(errorOf([&] { reader->run("INSERT INTO t (a) VALUES (3)"); }), "r.sqlite is open read-only.");
+    EXPECT_NE(errorOf([&] { reader->execute("INSERT INTO t (a) VALUES (3)"); }), "(no error)");
+    EXPECT_EQ(count(*sql), 2);
+
+    // A database in memory has no other connection.
+    EXPECT_EQ(openTest(":memory:")->reader(), nullptr);
+    sql->close();
+    EXPECT_EQ(errorOf([&] { sql->reader(); }), errorOf([&] { count(*sql); }));
+}
+
 TEST(SQLiteTransaction, TheTableCallbackHearsOnlyItsTables)
 {
     TempFolder folder;
