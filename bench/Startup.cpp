@@ -3,13 +3,16 @@
 // a sparse file at every vault path (the link check looks at each). Per round, the start without a
 // snapshot (the index read before the window, as a first start or after a crash) beside the start
 // from the snapshot the run before left. Figures, from the process's start: the first frame the
-// render loop reports (Qt's qt.scenegraph.time.renderloop log, stamped with the process's time),
-// and on the snapshot's start when its publication was logged. Each run quits as the user does,
+// render loop reports (Qt's qt.scenegraph.time.renderloop log, stamped with the monotonic clock,
+// which the bench reads as it starts the process: Qt's own process time begins only at the first
+// message, after the libraries are loaded and the application object made), and on the
+// snapshot's start when its publication was logged. Each run quits as the user does,
 // once its snapshot is written, so that the next start may use it.
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -55,7 +59,7 @@ struct Computer {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop=true"));
         environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
-                           QStringLiteral("[%{time process}] %{category}: %{message}"));
+                           QStringLiteral("[%{time boot}] %{category}: %{message}"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         return environment;
@@ -148,6 +152,8 @@ std::optional<Start> run(const Computer& computer)
     app.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
+    // Qt stamps its messages with the monotonic clock's milliseconds, cut to 32 bits.
+    const auto startedAt = uint32_t(QDeadlineTimer::current().deadline());
     app.start(QStringLiteral(BRIMSTOW_APP), {});
     if (!app.waitForStarted(10'000))
         return std::nullopt;
@@ -169,8 +175,10 @@ std::optional<Start> run(const Computer& computer)
         output += more;
         if (start.firstFrame < 0) {
             const QRegularExpressionMatch found = frame.match(QString::fromUtf8(output));
-            if (found.hasMatch())
-                start.firstFrame = found.captured(1).toDouble();
+            if (found.hasMatch()) {
+                const auto at = uint32_t(std::llround(found.captured(1).toDouble() * 1000));
+                start.firstFrame = double(at - startedAt) / 1000;
+            }
         }
         if (app.state() != QProcess::Running)
             break;

@@ -30,6 +30,7 @@
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Async/TimeLimit.h"
@@ -136,6 +137,11 @@ QCoro::Task<std::optional<QString>> chooseFolder(std::optional<QString> start)
     co_return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
+QUrl mainWindowURL()
+{
+    return QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml"));
+}
+
 // Centres a small window in the visible area of its screen.
 void centre(QQuickWindow& window)
 {
@@ -168,6 +174,7 @@ BrimstowApp::BrimstowApp(bool launchedAtLogin) : m_launchedAtLogin(launchedAtLog
 
 BrimstowApp::~BrimstowApp()
 {
+    m_mainWindowType.reset();
     m_engine.reset();
     // The model lives until the process ends: the quit has already left its vault (its own
     // observer of the quit), and the end of the process closes its files, which closing them
@@ -324,6 +331,8 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
                     app->applyAppIcon();
             });
 
+    // Compiled while the model reads the library, which leaves the main thread idle.
+    self->compileMainWindow();
     std::unique_ptr<AppModel> model = co_await AppModel::make(self->services());
     if (!self)
         co_return;
@@ -335,6 +344,9 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     };
 
     co_await LoginItem::defaultLoginItemOnce(LoginItem::standard(), self->m_settingsWriter);
+    if (!self)
+        co_return;
+    co_await mainWindowCompiled(self);
     if (!self)
         co_return;
     self->applyAppIcon();
@@ -400,10 +412,27 @@ QQmlApplicationEngine& BrimstowApp::engine()
         // The application's QML module lives under the resource prefix "/".
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         MarkImageProvider::install(*m_engine);
+        // Made before the model, whose window it compiles meanwhile: the model is asked at each request.
         ThumbnailImageProvider::install(*m_engine,
-                                        [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
+                                        [app = QPointer<BrimstowApp>(this)] { return app ? app->model() : nullptr; });
     }
     return *m_engine;
+}
+
+void BrimstowApp::compileMainWindow()
+{
+    m_mainWindowType = std::make_unique<QQmlComponent>(&engine(), mainWindowURL(), QQmlComponent::Asynchronous);
+}
+
+QCoro::Task<> BrimstowApp::mainWindowCompiled(QPointer<BrimstowApp> self)
+{
+    if (!self->m_mainWindowType || !self->m_mainWindowType->isLoading())
+        co_return;
+    const kit::OneShot<> compiled;
+    connect(
+        self->m_mainWindowType.get(), &QQmlComponent::statusChanged, self.get(),
+        [done = compiled.completion()]() mutable { done.complete(); }, Qt::SingleShotConnection);
+    co_await compiled.wait();
 }
 
 void BrimstowApp::openWindow(const QString& scene)
@@ -439,7 +468,8 @@ void BrimstowApp::openWindow(const QString& scene)
 
 void BrimstowApp::showMainWindow()
 {
-    if (!m_model)
+    // Until the start has the model and the compiled window, which it then shows.
+    if (!m_model || (m_mainWindowType && m_mainWindowType->isLoading()))
         return;
     if (!m_window) {
         QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
@@ -457,7 +487,7 @@ void BrimstowApp::showMainWindow()
             initial.insert(QStringLiteral("height"), placed.height());
         }
         engine().setInitialProperties(initial);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
+        m_engine->load(mainWindowURL());
         const QList<QObject*> roots = m_engine->rootObjects();
         m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
         if (!m_window) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 
 namespace kit {
 class FreedesktopNotifications;
@@ -62,6 +63,10 @@ public:
 
 private:
     QQmlApplicationEngine& engine();
+    // Starts compiling the main window's QML on the engine's loading thread.
+    void compileMainWindow();
+    // Suspends until the main window's QML is compiled (or has failed to).
+    static QCoro::Task<> mainWindowCompiled(QPointer<BrimstowApp> self);
     void applyAppIcon();
     void installMenuBarItem();
     void lookUpStoreVersion();
@@ -85,6 +90,9 @@ private:
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AllocatorUpkeep> m_allocator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The main window's compiled QML, kept in the engine's type cache so that loading the window
+    // compiles nothing.
+    std::unique_ptr<QQmlComponent> m_mainWindowType;
     QPointer<QQuickWindow> m_window;
 };
 
