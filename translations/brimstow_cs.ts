@@ -218,7 +218,7 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
+        <source>Zero kB</source>
         <translation>0 kB</translation>
     </message>
 </context>

@@ -215,8 +215,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Null KB</translation>
+        <source>Zero kB</source>
+        <translation>Null kB</translation>
     </message>
 </context>
 <context>

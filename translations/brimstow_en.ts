@@ -215,8 +215,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Zero KB</translation>
+        <source>Zero kB</source>
+        <translation>Zero kB</translation>
     </message>
 </context>
 <context>

@@ -215,8 +215,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Cero KB</translation>
+        <source>Zero kB</source>
+        <translation>Cero kB</translation>
     </message>
 </context>
 <context>

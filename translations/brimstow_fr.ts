@@ -215,8 +215,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>Zéro Ko</translation>
+        <source>Zero kB</source>
+        <translation>Zéro ko</translation>
     </message>
 </context>
 <context>

@@ -212,7 +212,7 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
+        <source>Zero kB</source>
         <translation>0 KB</translation>
     </message>
 </context>

@@ -212,8 +212,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>0KB</translation>
+        <source>Zero kB</source>
+        <translation>0kB</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
+        <source>Zero kB</source>
         <translation>Noll kB</translation>
     </message>
 </context>

@@ -218,8 +218,8 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>Zero KB</source>
-        <translation>0 КБ</translation>
+        <source>Zero kB</source>
+        <translation>0 кБ</translation>
     </message>
 </context>
 <context>

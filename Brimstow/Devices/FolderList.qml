@@ -78,6 +78,22 @@ Item {
         renaming = "";
     }
 
+    // The name field lost the focus. While the focus stays among the rows the view moved it
+    // (each listing makes the rows anew and gives the first the focus): the field of the row being
+    // renamed takes it back. Once it is elsewhere the user left the field: the renaming ends.
+    function renameFocusLeft() {
+        if (renaming === "")
+            return;
+        const index = items.findIndex(item => item.id === renaming);
+        const row = index >= 0 && rows.activeFocus ? rows.itemAtIndex(index) : null;
+        if (row)
+            row.takeFocus();
+        else if (index >= 0)
+            commitRename(items[index]);
+        else
+            cancelRename();
+    }
+
     // A requested renaming begins once its row is listed and may be renamed.
     function takeRenameRequest() {
         if (!renameRequest || renameRequest === renaming)
@@ -144,6 +160,11 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: item.name
         Accessible.selected: isPicked
+
+        // Gives the focus to the name field while the row is being renamed.
+        function takeFocus() {
+            field.take();
+        }
 
         Timer {
             id: singleClick
@@ -253,14 +274,29 @@ Item {
                 visible: row.editing
                 // Out of renaming it takes no keys, so that Escape reaches the sheet or window.
                 enabled: row.editing
+                // Shown and enabled in no set order: the focus is given once the field can take it,
+                // for a field still disabled hands it to its focus scope, where a screen reader
+                // and the keys would stay.
+                readonly property bool open: visible && enabled
                 Layout.fillWidth: true
                 text: list.draft
                 font.pixelSize: 13
                 background: Item {}
                 onTextEdited: list.draft = text
-                onVisibleChanged: if (visible) { text = list.draft; forceActiveFocus(); selectAll(); }
+                // The name is selected until the user types; a row made anew by a listing keeps
+                // what was typed, the cursor after it.
+                function take() {
+                    if (!open)
+                        return;
+                    text = list.draft;
+                    forceActiveFocus();
+                    if (list.draft === row.item.name)
+                        selectAll();
+                }
+                onOpenChanged: if (open) take()
+                Component.onCompleted: if (open) take()
                 onAccepted: list.commitRename(row.item)
-                onActiveFocusChanged: if (!activeFocus && row.editing) list.commitRename(row.item)
+                onActiveFocusChanged: if (!activeFocus) Qt.callLater(list.renameFocusLeft)
                 Keys.onEscapePressed: list.cancelRename()
             }
             Mark {

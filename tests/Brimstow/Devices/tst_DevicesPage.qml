@@ -212,7 +212,7 @@ Item {
         function test_the_card_text_data() {
             return [
                 { tag: "one file", files: 1, bytes: 700, text: "1 file · 700 bytes" },
-                { tag: "empty files", files: 2, bytes: 0, text: "2 files · Zero KB" },
+                { tag: "empty files", files: 2, bytes: 0, text: "2 files · Zero kB" },
                 { tag: "megabytes", files: 3, bytes: 1500000, text: "3 files · 4.5 MB" },
             ];
         }

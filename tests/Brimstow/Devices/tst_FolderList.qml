@@ -131,6 +131,14 @@ Item {
                                               mark: "", openable: false, choosable: true }]);
             compare(list.renaming, "/home/Pictures/New Folder");
             compare(list.draft, "New Folder");
+            // The field opens with the focus and its name selected: what is typed replaces it.
+            const field = () => list.Window.activeFocusItem;
+            tryVerify(() => field() && field().objectName === "renameField");
+            compare(field().selectedText, "New Folder");
+            keyClick(Qt.Key_T);
+            keyClick(Qt.Key_Return);
+            compare(renames.count, 1);
+            compare(renames.signalArguments[0][1], "t");
         }
 
         // Once a requested renaming begins the list asks the host to drop the request; the host

@@ -66,11 +66,11 @@ TEST(SyncPanel, TheSummaryWritesItsNumbersInTheLocale)
     EXPECT_EQ(SyncPanel::summaryOf(0, 4321, {0, 0}, 0), "4.321 items synced");
 }
 
-// The panel writes byte counts as the other views do: "Zero KB" for none, decimal units, and a
+// The panel writes byte counts as the other views do: "Zero kB" for none, decimal units, and a
 // count past the largest signed 64-bit value as that value, never negative.
 TEST(SyncPanel, ByteCountsAreTheViewsOwnAndStopAtTheLargestSignedCount)
 {
-    EXPECT_EQ(app::byteCountText(0), "Zero KB");
+    EXPECT_EQ(app::byteCountText(0), "Zero kB");
     EXPECT_EQ(app::byteCountText(1'500'000), "1.5 MB");
     const QString largest = app::byteCountText(uint64_t(std::numeric_limits<qint64>::max()));
     EXPECT_EQ(largest, "9.2 EB");

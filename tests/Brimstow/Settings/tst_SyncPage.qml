@@ -68,11 +68,11 @@ Item {
                   glyph: "pause.fill" },
                 { tag: "a current download of a size not known yet", queued: ["B"], current: [0, 0],
                   paused: false, held: false, rate: 2000, title: "Syncing", rateText: "2.0 kB/s",
-                  summary: "1 item left · less than a minute", queueBytes: "Zero KB of Zero KB",
-                  queueButton: false, bar: 0, currentBytes: "Zero KB of Zero KB", glyph: "pause.fill" },
+                  summary: "1 item left · less than a minute", queueBytes: "Zero kB of Zero kB",
+                  queueButton: false, bar: 0, currentBytes: "Zero kB of Zero kB", glyph: "pause.fill" },
                 { tag: "queued, nothing current", queued: ["B", "C"], current: null, paused: false, held: false,
                   rate: 0, title: "Syncing", rateText: "", summary: "2 items left · less than a minute",
-                  queueBytes: "Zero KB of Zero KB", queueButton: true, glyph: "pause.fill" },
+                  queueBytes: "Zero kB of Zero kB", queueButton: true, glyph: "pause.fill" },
                 { tag: "downloading at a slow rate", queued: ["B", "C"], current: [250, 1000], paused: false,
                   held: false, rate: 1, title: "Syncing", rateText: "1 bytes/s", summary: "2 items left · about 12 min",
                   queueBytes: "250 bytes of 1.0 kB", queueButton: false, bar: 0.25,
@@ -87,7 +87,7 @@ Item {
                   currentBytes: "750 bytes of 1.0 kB", glyph: "play.fill" },
                 { tag: "held by the workflow", queued: ["B"], current: null, paused: false, held: true,
                   rate: 0, title: "Paused", rateText: "", summary: "1 item left · less than a minute",
-                  queueBytes: "Zero KB of Zero KB", queueButton: true, glyph: "play.fill" },
+                  queueBytes: "Zero kB of Zero kB", queueButton: true, glyph: "play.fill" },
             ];
         }
 

@@ -10,6 +10,7 @@
 #include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SyncGlance.h"
 #include "Brimstow/Values/BackupReport.h"
+#include "Brimstow/Values/ByteCountText.h"
 #include "Brimstow/Values/PercentText.h"
 #include "Brimstow/Values/UserMessage.h"
 
@@ -227,6 +228,25 @@ TEST_F(Catalogues, CppTextsReadTheChosenCatalogue)
         EXPECT_EQ(report.message(), c.message) << c.count;
     }
     clear();
+}
+
+// In every language a page of byte counts spells their unit one way: no bytes at all reads with
+// the kilobyte as the locale writes it in every other count ("Zero kB of 3.6 kB").
+TEST_F(Catalogues, NoBytesReadsWithTheUnitOfEveryOtherCount)
+{
+    for (const AppLanguage& language : AppLanguage::all()) {
+        if (language.code.isEmpty())
+            continue;
+        language.apply();
+        const QString number = QLocale().toString(3.6, 'f', 1);
+        const QString counted = app::byteCountText(3'600);
+        ASSERT_TRUE(counted.startsWith(number)) << language.code.toStdString() << ": " << counted.toStdString();
+        const QString unit = counted.mid(number.size()).trimmed();
+        const QString none = app::byteCountText(0);
+        EXPECT_TRUE(none.endsWith(unit)) << language.code.toStdString() << ": \"" << none.toStdString()
+                                         << "\" beside \"" << counted.toStdString() << "\"";
+        clear();
+    }
 }
 
 // Every test program of the application starts with the English catalogue, in the locale it runs

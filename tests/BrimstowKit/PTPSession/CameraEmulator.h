@@ -36,12 +36,18 @@ public:
     // Writes `size` bytes of a pattern that differs per file, dated `seconds` after 1970.
     QByteArray add(const QString& relative, qint64 size, qint64 seconds)
     {
-        const QString full = m_dir.filePath(relative);
-        QDir().mkpath(QFileInfo(full).path());
         QByteArray bytes(size, Qt::Uninitialized);
         const size_t seed = qHash(relative);
         for (qint64 i = 0; i < size; ++i)
             bytes[i] = char((i * 131 + qint64(seed)) >> 3);
+        return add(relative, std::move(bytes), seconds);
+    }
+
+    // Writes these bytes (a real picture, say), dated `seconds` after 1970.
+    QByteArray add(const QString& relative, QByteArray bytes, qint64 seconds)
+    {
+        const QString full = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(full).path());
         QFile file(full);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

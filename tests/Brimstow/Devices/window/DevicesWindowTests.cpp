@@ -2,7 +2,8 @@
 // it, on this test's X display (Xvfb) with a fresh home, beside the scripted Bluetooth camera
 // (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private system bus and a
 // keyring on a private session bus. Driven with xdotool as a new user: the Manage sheet's Vault
-// page makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
+// page makes a new folder, named by typing into the field that opens with the focus, and makes a
+// folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
 // and pairs the advertising camera, and the camera is put on a network from the list it scanned:
 // a wrong password first, then the right one typed straight into the row that opens again. What
 // the views show is read from the window's accessibility tree, as a screen reader reads it; what
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -107,14 +110,16 @@ protected:
                 names.append(element.name.normalized(QString::NormalizationForm_C));
         return names;
     }
-    // Whether the field with the focus is an empty text field.
-    bool emptyFieldFocused()
+    // What the text field with the focus holds; none when the focus is on no text field.
+    std::optional<QString> focusedField()
     {
         for (const testsupport::AccessibleElement& element : m_tree.showing())
             if (element.focused && element.role == QLatin1String("text"))
-                return element.text.isEmpty();
-        return false;
+                return element.text;
+        return std::nullopt;
     }
+    // Whether the field with the focus is an empty text field.
+    bool emptyFieldFocused() { return focusedField() == QString(); }
 
     // Waits for `done`, with the camera's lines read and the camera advertising as `advertising`
     // says meanwhile.
@@ -167,6 +172,21 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
     pause(300ms);
     shot(QStringLiteral("devices-window-vault-home"));
+    // New Folder makes a folder of that name in the home and opens its name field with the focus,
+    // as a screen reader follows it: what the user types then names the folder.
+    const std::optional<testsupport::AccessibleElement> newFolder =
+        m_tree.find(QStringLiteral("push button"), QStringLiteral("New Folder"));
+    ASSERT_TRUE(newFolder) << m_tree.list().toStdString();
+    click(newFolder->extents.translated(-m_app.frame().topLeft()).center());
+    ASSERT_TRUE(waitFor([this] { return focusedField() == QStringLiteral("New Folder"); }, 10s))
+        << m_tree.list().toStdString();
+    shot(QStringLiteral("devices-window-new-folder"));
+    type(QStringLiteral("Wedding"));
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Wedding"))) << log().toStdString();
+    EXPECT_FALSE(focusedField()) << m_tree.list().toStdString();
+    EXPECT_TRUE(QFileInfo(m_app.path(QStringLiteral("home/Wedding"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(m_app.path(QStringLiteral("home/New Folder"))));
     click(m_app.listRow(1).center());
     shot(QStringLiteral("devices-window-vault-picked"));
     click(m_app.useButton());

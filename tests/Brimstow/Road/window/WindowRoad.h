@@ -567,11 +567,13 @@ protected:
         ASSERT_TRUE(within(10s, [this] { return !shows(QStringLiteral("push button"), QStringLiteral("/")); }))
             << "the home folder did not open";
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), say(QStringLiteral("New Folder"))));
-        // Its name field, holding the name it was made with, is clicked into and the name typed
-        // over.
-        ASSERT_TRUE(waitFor(QStringLiteral("text"), say(QStringLiteral("New Folder")), 10s));
-        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("text"), say(QStringLiteral("New Folder"))));
-        m_app.key(QStringLiteral("ctrl+a"));
+        // Its name field opens with the focus, holding the name it was made with, selected: the
+        // name is typed over.
+        ASSERT_TRUE(within(10s, [this] {
+            const std::optional<testsupport::AccessibleElement> field =
+                m_tree.find(QStringLiteral("text"), say(QStringLiteral("New Folder")));
+            return field && field->focused;
+        })) << m_tree.list().toStdString();
         m_app.type(m_folder);
         m_app.key(QStringLiteral("Return"));
         ASSERT_TRUE(waitFor(QStringLiteral("label"), m_folder));
