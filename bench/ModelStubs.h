@@ -6,8 +6,8 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
-#include "Brimstow/Values/UserMessage.h"
 #include "Brimstow/Transfers/Downloads.h"
+#include "Brimstow/Values/UserMessage.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
