@@ -60,11 +60,10 @@ Item {
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: front === 0 ? pictureA.status === Image.Ready && pictureA.implicitWidth > 0
         : front === 1 && pictureB.status === Image.Ready && pictureB.implicitWidth > 0
-    // What each picture was last asked for ("" for nothing) and at which side: the checks compare
-    // these rather than reading the pictures' urls and sizes into script, so that the tile's
-    // functions run compiled.
-    property string askedA
-    property string askedB
+    // What each picture was last asked for (held in C++, so that a request makes no script
+    // garbage) and at which side: the checks compare these rather than reading the pictures' urls
+    // and sizes into script, so that the tile's functions run compiled.
+    readonly property TilePictures asked: TilePictures {}
     property int sideA
     property int sideB
 
@@ -90,37 +89,35 @@ Item {
     function load() {
         if (!drawn || drawnSide <= 0 || source === "")
             return;
-        if (front === 0 ? askedA === source && sideA === drawnSide
-                        : front === 1 && askedB === source && sideB === drawnSide) {
+        if (front === 0 ? asked.holds(0, source) && sideA === drawnSide
+                        : front === 1 && asked.holds(1, source) && sideB === drawnSide) {
             forget(front === 0 ? 1 : 0);
             return;
         }
-        if (front === 0 ? askedB !== source || sideB !== drawnSide : askedA !== source || sideA !== drawnSide)
+        if (front === 0 ? !asked.holds(1, source) || sideB !== drawnSide
+                        : !asked.holds(0, source) || sideA !== drawnSide)
             ask(front === 0 ? 1 : 0, source);
     }
 
     // Picture `index` is given up.
     function forget(index: int) {
-        if (index === 0) {
+        if (index === 0)
             pictureA.source = "";
-            askedA = "";
-        } else {
+        else
             pictureB.source = "";
-            askedB = "";
-        }
+        asked.setAsked(index, "");
     }
 
     // Picture `index` is asked for `address` at the drawn side. Its address is cleared first, so
     // that the new size is not asked of the old one.
     function ask(index: int, address: string) {
         forget(index);
+        asked.setAsked(index, address);
         if (index === 0) {
             sideA = drawnSide;
-            askedA = address;
             pictureA.source = address;
         } else {
             sideB = drawnSide;
-            askedB = address;
             pictureB.source = address;
         }
     }
