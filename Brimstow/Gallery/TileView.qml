@@ -89,35 +89,38 @@ Item {
     function load() {
         if (!drawn || drawnSide <= 0 || source === "")
             return;
-        if (front === 0 ? asked.holds(0, source) && sideA === drawnSide
-                        : front === 1 && asked.holds(1, source) && sideB === drawnSide) {
+        if (front === 0 ? asked.first === source && sideA === drawnSide
+                        : front === 1 && asked.second === source && sideB === drawnSide) {
             forget(front === 0 ? 1 : 0);
             return;
         }
-        if (front === 0 ? !asked.holds(1, source) || sideB !== drawnSide
-                        : !asked.holds(0, source) || sideA !== drawnSide)
+        if (front === 0 ? asked.second !== source || sideB !== drawnSide
+                        : asked.first !== source || sideA !== drawnSide)
             ask(front === 0 ? 1 : 0, source);
     }
 
     // Picture `index` is given up.
     function forget(index: int) {
-        if (index === 0)
+        if (index === 0) {
             pictureA.source = "";
-        else
+            asked.first = "";
+        } else {
             pictureB.source = "";
-        asked.setAsked(index, "");
+            asked.second = "";
+        }
     }
 
     // Picture `index` is asked for `address` at the drawn side. Its address is cleared first, so
     // that the new size is not asked of the old one.
     function ask(index: int, address: string) {
         forget(index);
-        asked.setAsked(index, address);
         if (index === 0) {
             sideA = drawnSide;
+            asked.first = address;
             pictureA.source = address;
         } else {
             sideB = drawnSide;
+            asked.second = address;
             pictureB.source = address;
         }
     }
