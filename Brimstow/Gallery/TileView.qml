@@ -10,15 +10,15 @@ import Brimstow.Gallery
 import Brimstow.Model
 import Brimstow.Style
 
-Item {
+TileItem {
     id: tile
 
     required property AppModel appModel
 
     // The roles of the tile's row in the grid's tile pool (TilePool): the shot, whether the grid
     // draws it, and what it shows of the shot. The row is reused for other shots as the grid
-    // scrolls; its values are the new shot's before it is drawn.
-    required property string shotId
+    // scrolls; its values are the new shot's before it is drawn. The text roles (shotId, failure,
+    // percentText, versionText, source) are the root item's own (TileItem).
     // Whether the grid draws the tile: only about its viewport, not everywhere in the band it
     // builds ahead of it. Its picture is asked for only while it is drawn, and a picture still
     // loading when it leaves is given up, so that while the user scrolls the decode gate serves
@@ -28,15 +28,11 @@ Item {
     required property bool favorite
     required property int rating
     required property bool damaged
-    required property string failure
     required property bool selected
     required property bool selectMode
     required property int status
     required property real fraction
-    required property string percentText
-    required property string versionText
     required property bool videoSynced
-    required property string source
     // The window's pixel ratio, which the grid reads once for all its tiles and hands down to the
     // marks drawn at it; 0: each mark reads the screen's itself.
     property real pixelRatio: 0
