@@ -10,15 +10,15 @@ import Brimstow.Gallery
 import Brimstow.Model
 import Brimstow.Style
 
-Item {
+TileItem {
     id: tile
 
     required property AppModel appModel
 
     // The roles of the tile's row in the grid's tile pool (TilePool): the shot, whether the grid
     // draws it, and what it shows of the shot. The row is reused for other shots as the grid
-    // scrolls; its values are the new shot's before it is drawn.
-    required property string shotId
+    // scrolls; its values are the new shot's before it is drawn. The text roles (shotId, failure,
+    // percentText, versionText, source) are the root item's own (TileItem).
     // Whether the grid draws the tile: only about its viewport, not everywhere in the band it
     // builds ahead of it. Its picture is asked for only while it is drawn, and a picture still
     // loading when it leaves is given up, so that while the user scrolls the decode gate serves
@@ -28,15 +28,11 @@ Item {
     required property bool favorite
     required property int rating
     required property bool damaged
-    required property string failure
     required property bool selected
     required property bool selectMode
     required property int status
     required property real fraction
-    required property string percentText
-    required property string versionText
     required property bool videoSynced
-    required property string source
     // The window's pixel ratio, which the grid reads once for all its tiles and hands down to the
     // marks drawn at it; 0: each mark reads the screen's itself.
     property real pixelRatio: 0
@@ -60,11 +56,10 @@ Item {
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: front === 0 ? pictureA.status === Image.Ready && pictureA.implicitWidth > 0
         : front === 1 && pictureB.status === Image.Ready && pictureB.implicitWidth > 0
-    // What each picture was last asked for ("" for nothing) and at which side: the checks compare
-    // these rather than reading the pictures' urls and sizes into script, so that the tile's
-    // functions run compiled.
-    property string askedA
-    property string askedB
+    // What each picture was last asked for (held in C++, so that a request makes no script
+    // garbage) and at which side: the checks compare these rather than reading the pictures' urls
+    // and sizes into script, so that the tile's functions run compiled.
+    readonly property TilePictures asked: TilePictures {}
     property int sideA
     property int sideB
 
@@ -90,12 +85,13 @@ Item {
     function load() {
         if (!drawn || drawnSide <= 0 || source === "")
             return;
-        if (front === 0 ? askedA === source && sideA === drawnSide
-                        : front === 1 && askedB === source && sideB === drawnSide) {
+        if (front === 0 ? asked.first === source && sideA === drawnSide
+                        : front === 1 && asked.second === source && sideB === drawnSide) {
             forget(front === 0 ? 1 : 0);
             return;
         }
-        if (front === 0 ? askedB !== source || sideB !== drawnSide : askedA !== source || sideA !== drawnSide)
+        if (front === 0 ? asked.second !== source || sideB !== drawnSide
+                        : asked.first !== source || sideA !== drawnSide)
             ask(front === 0 ? 1 : 0, source);
     }
 
@@ -103,10 +99,10 @@ Item {
     function forget(index: int) {
         if (index === 0) {
             pictureA.source = "";
-            askedA = "";
+            asked.first = "";
         } else {
             pictureB.source = "";
-            askedB = "";
+            asked.second = "";
         }
     }
 
@@ -116,11 +112,11 @@ Item {
         forget(index);
         if (index === 0) {
             sideA = drawnSide;
-            askedA = address;
+            asked.first = address;
             pictureA.source = address;
         } else {
             sideB = drawnSide;
-            askedB = address;
+            asked.second = address;
             pictureB.source = address;
         }
     }
