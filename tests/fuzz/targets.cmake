@@ -33,6 +33,6 @@ set(BRIMSTOW_FUZZ_SOURCES_VaultPathFuzzer BrimstowKit/Base/ThreadRules.cpp
 set(BRIMSTOW_FUZZ_SOURCES_IndexAdoptionFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Storage/SQLite.cpp BrimstowKit/Storage/LibraryDatabase.cpp BrimstowKit/Storage/LibraryDatabaseItems.cpp
   BrimstowKit/Storage/StemIndex.cpp BrimstowKit/Values/CameraItem.cpp BrimstowKit/Values/Version.cpp BrimstowKit/Values/Fnv1a64.cpp
-  BrimstowKit/Values/ContentFile.cpp
+  BrimstowKit/Storage/LibraryDatabaseMarks.cpp BrimstowKit/Values/ContentFile.cpp BrimstowKit/Base/SideBySide.cpp
   BrimstowKit/Async/Clock.cpp BrimstowKit/Values/PathText.cpp BrimstowKit/Base/FileDescriptor.cpp)
 set(BRIMSTOW_FUZZ_LIBRARIES_IndexAdoptionFuzzer SQLite::SQLite3)
