@@ -288,11 +288,19 @@ protected:
     }
 
     // Whether the X server shows a window of the process.
-    static bool windowShown(qint64 processId)
+    static bool windowShown(qint64 processId) { return !shownWindows(processId).isEmpty(); }
+    // The windows of the process the X server shows, one a line: id, name, frame.
+    static QString shownWindows(qint64 processId)
     {
-        return !testsupport::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(processId)})
-                    .isEmpty();
+        QStringList shown;
+        const QString ids = testsupport::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(processId)});
+        for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString name = testsupport::xdotool({QStringLiteral("getwindowname"), id});
+            const QString frame = testsupport::xdotool({QStringLiteral("getwindowgeometry"), id}).simplified();
+            shown.append(id + QStringLiteral(" \"") + name + QStringLiteral("\" ") + frame);
+        }
+        return shown.join(u'\n');
     }
     // Closes the program's window as a window manager's close button does.
     void closeWindow(qint64 processId)
