@@ -53,6 +53,12 @@ bool writingStopped(const AppModel& model)
 // How often a stop for lack of room looks at the vault's free space again.
 constexpr std::chrono::seconds roomPoll(5);
 
+// How long a measure of the vault's free space stands in for the next ones, and the room beyond
+// the margin it must leave: another program writing the same volume meanwhile is caught by the
+// next measure, and a volume that fills up faster stops the download with its write error.
+constexpr std::chrono::seconds roomTrusted(10);
+constexpr uint64_t roomSlack = kit::VaultSpace::margin;
+
 bool writingFull(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
@@ -144,6 +150,25 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 {
     auto record = [library, key, version, path, size]() -> std::optional<QString> {
         try {
+            library->database().recordBackup(key, version, path, size);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return errorText(error);
+        }
+    };
+    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
+    co_return failure;
+}
+
+// The shot's last version, whose download left its folder's flush to the index's writer: its
+// final name is made durable, then its row written, so the index never names a file a crash
+// could take away.
+QCoro::Task<std::optional<QString>> recordDurably(std::shared_ptr<kit::VaultLibrary> library, QString root, QString key,
+                                                  kit::Version version, QString path, uint64_t size)
+{
+    auto record = [library, root, key, version, path, size]() -> std::optional<QString> {
+        try {
+            kit::PartialFile::flushName(path, root);
             library->database().recordBackup(key, version, path, size);
             return std::nullopt;
         } catch (const std::exception& error) {
@@ -484,9 +509,13 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         finish(run.shot, run.vault);
         co_return false;
     }
+    // The last version's folder is flushed by the index's writer, right before its row, while the
+    // next shot downloads.
+    const kit::CameraDownload::NameFlush flush =
+        last && !run.onShare ? kit::CameraDownload::NameFlush::byCaller : kit::CameraDownload::NameFlush::now;
     std::exception_ptr failure;
     try {
-        co_await transfer(run, file, *path);
+        co_await transfer(run, file, *path, flush);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -530,8 +559,24 @@ bool DownloadEngine::mayDownload(const Run& run) const
         && !writingStopped(m_model);
 }
 
+std::optional<int64_t> DownloadEngine::roomFromLastMeasure(const Run& run, uint64_t size) const
+{
+    if (!m_roomSeen || m_roomSeen->vault != run.generation || m_roomSeen->root != run.folder
+        || kit::Clock::current().now() - m_roomSeen->at >= roomTrusted)
+        return std::nullopt;
+    const int64_t left = m_roomSeen->free - int64_t(std::min<uint64_t>(size, uint64_t(m_roomSeen->free)));
+    if (!kit::VaultSpace::isEnough(left, roomSlack))
+        return std::nullopt;
+    return left;
+}
+
 QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
 {
+    if (const std::optional<int64_t> left = roomFromLastMeasure(run, size)) {
+        m_roomSeen->free = *left;
+        co_return true;
+    }
+    m_roomSeen.reset();
     QPointer<AppModel> model(&m_model);
     auto measure = [root = run.folder] { return kit::VaultSpace::available(root); };
     const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
@@ -540,8 +585,11 @@ QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
             stopQuietly();
         co_return false;
     }
-    if (kit::VaultSpace::isEnough(free, size))
+    if (kit::VaultSpace::isEnough(free, size)) {
+        if (free)
+            m_roomSeen = RoomSeen {run.generation, run.folder, *free - int64_t(size), kit::Clock::current().now()};
         co_return true;
+    }
     kit::appLog(QStringLiteral("Not enough space in the vault for ") + run.name + QStringLiteral(": ")
                 + QString::number(size) + QStringLiteral(" bytes and the margin, ") + QString::number(*free)
                 + QStringLiteral(" free."));
@@ -551,7 +599,8 @@ QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
     co_return false;
 }
 
-QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString path)
+QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString path,
+                                       kit::CameraDownload::NameFlush flush)
 {
     QPointer<AppModel> model(&m_model);
     const uint64_t id = run.shot.id;
@@ -568,8 +617,8 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
     std::optional<QString> target = std::move(path);
     std::optional<kit::Lane> line = run.lane;
     co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
-                                           std::move(line), std::move(progress), std::move(shouldYield),
-                                           std::move(log));
+                                           std::move(line), std::move(progress), std::move(shouldYield), std::move(log),
+                                           {}, flush);
 }
 
 QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure)
@@ -657,6 +706,8 @@ void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exce
         std::rethrow_exception(failure);
     } catch (const kit::DownloadWriteFailed& error) {
         kit::appLog(QStringLiteral("Cannot write ") + run.name + QStringLiteral(" to the vault: ") + error.reason());
+        // The volume is measured again before the next download.
+        m_roomSeen.reset();
         clearCurrent();
         if (error.outOfSpace)
             stopForSpace(run.folder, size);
@@ -737,7 +788,8 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    const std::optional<QString> notRecorded =
+        co_await recordDurably(run.library, run.folder, run.shot.key, version, path, size);
     if (!model)
         co_return;
     const uint64_t id = run.shot.id;

@@ -386,6 +386,59 @@ TEST(DownloadEngine, AStopForRoomAfterASwitchWatchesTheNewVault)
     EXPECT_EQ(t.journal("^global 继续"), QStringList {QStringLiteral("global 继续")}) << said.toStdString();
 }
 
+// A measure of the vault's free space stands in for the next download's while it left room for
+// the margin twice over and is recent; the volume then filling up still stops the download that
+// comes after the measure's time, and a measure near the margin stands in for none.
+TEST(DownloadEngine, AMeasureOfAmpleRoomStandsInForTheNextDownloadUntilItsTimeIsUp)
+{
+    const struct Case {
+        const char* name;
+        const char* size;
+        std::chrono::seconds later;
+        bool secondDownloads;
+    } cases[] = {
+        {"ample room, measured just before", "size=6g", std::chrono::seconds(0), true},
+        {"ample room, measured 10 s before", "size=6g", std::chrono::seconds(10), false},
+        {"room for the margin, not twice over", "size=3g", std::chrono::seconds(0), false},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00031.JPG", 100'000, 1'700'003'100);
+        card.add("DCIM/100MSDCF/DSC00030.JPG", 100'000, 1'700'003'000);
+        QTemporaryDir place;
+        const QString disk = place.filePath("disk");
+        ScratchMount mount(disk, "tmpfs", c.size);
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        kit::VirtualClock clock;
+        kit::Clock::use(&clock);
+        Session session(card);
+        EngineWorld w(session, disk);
+        AppModel& model = w.model();
+        TransfersWorld& t = *w.world;
+        model.sessionStarted(session.ptp, cameraA);
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(first && first->original) << c.name;
+            runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+            ASSERT_TRUE(mount.remount("size=16m")) << c.name;
+            clock.advance(c.later);
+            const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(second && second->original && second->shot.name() == "DSC00030") << c.name;
+            runTask([&] { return model.downloadOriginal(second->shot, second->rank, session.ptp, freeLane()); });
+            // The timers the model set run out: a stop's watch finds room and ends.
+            ASSERT_TRUE(mount.remount(c.size)) << c.name;
+            clock.advance(std::chrono::seconds(10));
+        }));
+        EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00031.JPG").size(), 100'000) << c.name;
+        EXPECT_EQ(QFile::exists(t.vault + "/A/DCIM/100MSDCF/DSC00030.JPG"), c.secondDownloads) << c.name;
+        EXPECT_EQ(said.contains("Not enough space in the vault for DSC00030: 100000 bytes and the margin, "),
+                  !c.secondDownloads)
+            << c.name << said.toStdString();
+        EXPECT_EQ(t.journal("^global 空间不足").size(), c.secondDownloads ? 0 : 1) << c.name;
+    }
+}
+
 TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
 {
     CardFolder card;
