@@ -117,11 +117,22 @@ std::optional<kit::CameraItem> nextThumbnail(const AppModel& model, const QUuid&
     return shot == model.state().byID.cend() ? std::nullopt : std::optional<kit::CameraItem>(*shot);
 }
 
+// When the piece the chooser gives after the shot `id` is a thumbnail of the same rank (the next
+// queued shot's, which the chooser offers before its files), it is fetched now: the camera's
+// answer then comes inside this download instead of between it and the next shot's, whose files
+// the chooser can give at once. Whether it was fetched.
+QCoro::Task<bool> fetchNextThumbnail(QPointer<AppModel> model, QUuid camera, int rank, uint64_t id,
+                                     std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    std::optional<kit::CameraItem> next = model ? nextThumbnail(*model, camera, id, rank) : std::nullopt;
+    if (!next)
+        co_return false;
+    co_await model->fetchThumbnail(std::move(*next), std::move(session), std::move(lane));
+    co_return true;
+}
+
 // Asked between two chunks: whether to stop, because the vault stopped being writable or more
-// urgent work waits. Otherwise, when the piece the chooser gives after this shot is a thumbnail of
-// the same rank (the next queued shot's, which the chooser offers before its files), it is fetched
-// here: the camera's answer then comes inside this download instead of between it and the next
-// shot's, whose files the chooser can give at once.
+// urgent work waits. Otherwise the next shot's thumbnail may come here.
 QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank, uint64_t id,
                                 std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
@@ -129,12 +140,21 @@ QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, Q
         co_return true;
     if (model->moreUrgentWork(camera, rank))
         co_return true;
-    if (std::optional<kit::CameraItem> next = nextThumbnail(*model, camera, id, rank)) {
-        co_await model->fetchThumbnail(std::move(*next), std::move(session), std::move(lane));
-        if (!model || !stillWritable(*model, generation))
-            co_return true;
+    const bool fetched = co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
+    co_return fetched && (!model || !stillWritable(*model, generation));
+}
+
+// Once the file's last chunk is on disk: the next shot's thumbnail comes while the file is flushed
+// and named, so a file read in one chunk has the camera busy there too.
+QCoro::Task<> thumbnailBesideFlush(QPointer<AppModel> model, QUuid camera, int rank, uint64_t id,
+                                   std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    try {
+        co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
+    } catch (const kit::ChannelStopped&) {
+        // The file is complete whatever the channel does: its download ends as it ends, and the
+        // channel's next piece hears of the stop.
     }
-    co_return false;
 }
 
 void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
@@ -605,8 +625,15 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
     QPointer<AppModel> model(&m_model);
     const uint64_t id = run.shot.id;
     const uint64_t base = m_model.state().currentBase;
-    kit::CameraDownload::Progress progress = [model, id, base](uint64_t bytes) {
+    // The camera's work beside the file's flush; it ends before the download does, so the next
+    // piece finds the channel free.
+    kit::TaskGroup beside;
+    kit::CameraDownload::Progress progress = [model, id, base, size = file.size, group = &beside,
+                                              cameraID = run.camera.identifier, rank = run.rank, session = run.session,
+                                              lane = run.lane](uint64_t bytes) {
         postProgress(model, id, base + bytes);
+        if (bytes == size)
+            group->add(thumbnailBesideFlush, model, cameraID, rank, id, session, lane);
     };
     kit::CameraDownload::ShouldYield shouldYield = [model, generation = run.generation,
                                                     cameraID = run.camera.identifier, rank = run.rank, id,
@@ -616,9 +643,17 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
     kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
     std::optional<QString> target = std::move(path);
     std::optional<kit::Lane> line = run.lane;
-    co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
-                                           std::move(line), std::move(progress), std::move(shouldYield), std::move(log),
-                                           {}, flush);
+    std::exception_ptr failure;
+    try {
+        co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
+                                               std::move(line), std::move(progress), std::move(shouldYield),
+                                               std::move(log), {}, flush);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await beside.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure)

@@ -838,39 +838,58 @@ TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
     EXPECT_TRUE(model.isQueued(big));
 }
 
-// The next queued shot still without its thumbnail gets it between the chunks of the download
-// before it, as the chooser would give it next: the camera's answer comes inside that download,
-// and when it ends the next shot's files follow at once, no thumbnail asked for between the two.
-TEST(DownloadEngine, TheNextShotsThumbnailComesBetweenTheChunksOfTheDownloadBeforeIt)
+// The next queued shot still without its thumbnail gets it inside the download before it, as the
+// chooser would give it next: between two chunks, or for a file read in one chunk while it is
+// flushed and named. When that download ends the next shot's files follow at once, no thumbnail
+// asked for between the two (this channel's chooser would give a thumbnail piece no work at all).
+TEST(DownloadEngine, TheNextShotsThumbnailComesInsideTheDownloadBeforeIt)
 {
-    CardFolder card;
-    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
-    card.add("DCIM/100MSDCF/DSC00016.JPG", 10'000, 1'700'001'400);
-    Session session(card);
-    EngineWorld w(session);
-    AppModel& model = w.model();
-    const uint64_t big = model.state().items.value(0).id;
-    const uint64_t next = model.state().items.value(1).id;
-    ItemIDs thumbnails = model.state().thumbnails;
-    thumbnails.remove(next);
-    model.setThumbnails(std::move(thumbnails));
-    session.start(model);
-    ASSERT_TRUE(waitUntil([&] { return !model.isQueued(big) && !model.isQueued(next); }));
-    runTask([&] { return model.screennailsKept(); });
-    Session::settleLong();
-    EXPECT_TRUE(model.state().thumbnails.contains(next));
-    // Each read and thumbnail the camera was asked for, with the object it was asked of.
-    QList<std::pair<QString, qint64>> asked;
-    for (const QJsonObject& operation : session.camera.operations()) {
-        const QString code = operation.value("op").toString();
-        if (code == "0x923D" || code == "0x923E")
-            asked.append({code, CameraEmulator::parameters(operation).value(0)});
+    const struct Case {
+        const char* name;
+        const char* path;
+        qint64 size;
+        // The camera's reads (D) and thumbnails (E) in turn, of the first shot (1) or the next (2).
+        QList<std::pair<QString, int>> asked;
+    } cases[] = {
+        {"between the chunks",
+         "DCIM/100MSDCF/DSC00015.ARW",
+         20'000'000,
+         {{"0x923D", 1}, {"0x923E", 2}, {"0x923D", 1}, {"0x923D", 1}, {"0x923D", 2}}},
+        {"beside the flush of a file read in one chunk",
+         "DCIM/100MSDCF/DSC00015.JPG",
+         100'000,
+         {{"0x923D", 1}, {"0x923E", 2}, {"0x923D", 2}}},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add(c.path, c.size, 1'700'001'500);
+        card.add("DCIM/100MSDCF/DSC00016.JPG", 10'000, 1'700'001'400);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const uint64_t first = model.state().items.value(0).id;
+        const uint64_t next = model.state().items.value(1).id;
+        ItemIDs thumbnails = model.state().thumbnails;
+        thumbnails.remove(next);
+        model.setThumbnails(std::move(thumbnails));
+        session.start(model);
+        ASSERT_TRUE(waitUntil([&] { return !model.isQueued(first) && !model.isQueued(next); })) << c.name;
+        runTask([&] { return model.screennailsKept(); });
+        Session::settleLong();
+        EXPECT_TRUE(model.state().thumbnails.contains(next)) << c.name;
+        // Each read and thumbnail the camera was asked for, with the object it was asked of.
+        QList<std::pair<QString, qint64>> asked;
+        for (const QJsonObject& operation : session.camera.operations()) {
+            const QString code = operation.value("op").toString();
+            if (code == "0x923D" || code == "0x923E")
+                asked.append({code, CameraEmulator::parameters(operation).value(0)});
+        }
+        ASSERT_EQ(asked.size(), c.asked.size()) << c.name;
+        const qint64 objects[] {asked.first().second, asked.last().second};
+        EXPECT_NE(objects[0], objects[1]) << c.name;
+        QList<std::pair<QString, qint64>> expected;
+        for (const auto& [code, shot] : c.asked)
+            expected.append({code, objects[shot - 1]});
+        EXPECT_EQ(asked, expected) << c.name;
     }
-    ASSERT_EQ(asked.size(), 5);
-    const qint64 first = asked.first().second;
-    const qint64 second = asked.last().second;
-    EXPECT_NE(first, second);
-    EXPECT_EQ(asked,
-              (QList<std::pair<QString, qint64>> {
-                  {"0x923D", first}, {"0x923E", second}, {"0x923D", first}, {"0x923D", first}, {"0x923D", second}}));
 }
