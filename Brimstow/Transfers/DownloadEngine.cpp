@@ -643,11 +643,12 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
     kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
     std::optional<QString> target = std::move(path);
     std::optional<kit::Lane> line = run.lane;
+    kit::CancellationToken uncancelled;
     std::exception_ptr failure;
     try {
         co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
                                                std::move(line), std::move(progress), std::move(shouldYield),
-                                               std::move(log), {}, flush);
+                                               std::move(log), std::move(uncancelled), flush);
     } catch (...) {
         failure = std::current_exception();
     }
