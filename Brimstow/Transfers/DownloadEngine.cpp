@@ -53,6 +53,12 @@ bool writingStopped(const AppModel& model)
 // How often a stop for lack of room looks at the vault's free space again.
 constexpr std::chrono::seconds roomPoll(5);
 
+// How long a measure of the vault's free space stands in for the next ones, and the room beyond
+// the margin it must leave: another program writing the same volume meanwhile is caught by the
+// next measure, and a volume that fills up faster stops the download with its write error.
+constexpr std::chrono::seconds roomTrusted(10);
+constexpr uint64_t roomSlack = kit::VaultSpace::margin;
+
 bool writingFull(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
@@ -111,11 +117,22 @@ std::optional<kit::CameraItem> nextThumbnail(const AppModel& model, const QUuid&
     return shot == model.state().byID.cend() ? std::nullopt : std::optional<kit::CameraItem>(*shot);
 }
 
+// When the piece the chooser gives after the shot `id` is a thumbnail of the same rank (the next
+// queued shot's, which the chooser offers before its files), it is fetched now: the camera's
+// answer then comes inside this download instead of between it and the next shot's, whose files
+// the chooser can give at once. Whether it was fetched.
+QCoro::Task<bool> fetchNextThumbnail(QPointer<AppModel> model, QUuid camera, int rank, uint64_t id,
+                                     std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    std::optional<kit::CameraItem> next = model ? nextThumbnail(*model, camera, id, rank) : std::nullopt;
+    if (!next)
+        co_return false;
+    co_await model->fetchThumbnail(std::move(*next), std::move(session), std::move(lane));
+    co_return true;
+}
+
 // Asked between two chunks: whether to stop, because the vault stopped being writable or more
-// urgent work waits. Otherwise, when the piece the chooser gives after this shot is a thumbnail of
-// the same rank (the next queued shot's, which the chooser offers before its files), it is fetched
-// here: the camera's answer then comes inside this download instead of between it and the next
-// shot's, whose files the chooser can give at once.
+// urgent work waits. Otherwise the next shot's thumbnail may come here.
 QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank, uint64_t id,
                                 std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
@@ -123,12 +140,21 @@ QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, Q
         co_return true;
     if (model->moreUrgentWork(camera, rank))
         co_return true;
-    if (std::optional<kit::CameraItem> next = nextThumbnail(*model, camera, id, rank)) {
-        co_await model->fetchThumbnail(std::move(*next), std::move(session), std::move(lane));
-        if (!model || !stillWritable(*model, generation))
-            co_return true;
+    const bool fetched = co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
+    co_return fetched && (!model || !stillWritable(*model, generation));
+}
+
+// Once the file's last chunk is on disk: the next shot's thumbnail comes while the file is flushed
+// and named, so a file read in one chunk has the camera busy there too.
+QCoro::Task<> thumbnailBesideFlush(QPointer<AppModel> model, QUuid camera, int rank, uint64_t id,
+                                   std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    try {
+        co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
+    } catch (const kit::ChannelStopped&) {
+        // The file is complete whatever the channel does: its download ends as it ends, and the
+        // channel's next piece hears of the stop.
     }
-    co_return false;
 }
 
 void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
@@ -144,6 +170,25 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 {
     auto record = [library, key, version, path, size]() -> std::optional<QString> {
         try {
+            library->database().recordBackup(key, version, path, size);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return errorText(error);
+        }
+    };
+    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
+    co_return failure;
+}
+
+// The shot's last version, whose download left its folder's flush to the index's writer: its
+// final name is made durable, then its row written, so the index never names a file a crash
+// could take away.
+QCoro::Task<std::optional<QString>> recordDurably(std::shared_ptr<kit::VaultLibrary> library, QString root, QString key,
+                                                  kit::Version version, QString path, uint64_t size)
+{
+    auto record = [library, root, key, version, path, size]() -> std::optional<QString> {
+        try {
+            kit::PartialFile::flushName(path, root);
             library->database().recordBackup(key, version, path, size);
             return std::nullopt;
         } catch (const std::exception& error) {
@@ -484,9 +529,13 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         finish(run.shot, run.vault);
         co_return false;
     }
+    // The last version's folder is flushed by the index's writer, right before its row, while the
+    // next shot downloads.
+    const kit::CameraDownload::NameFlush flush =
+        last && !run.onShare ? kit::CameraDownload::NameFlush::byCaller : kit::CameraDownload::NameFlush::now;
     std::exception_ptr failure;
     try {
-        co_await transfer(run, file, *path);
+        co_await transfer(run, file, *path, flush);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -530,8 +579,24 @@ bool DownloadEngine::mayDownload(const Run& run) const
         && !writingStopped(m_model);
 }
 
+std::optional<int64_t> DownloadEngine::roomFromLastMeasure(const Run& run, uint64_t size) const
+{
+    if (!m_roomSeen || m_roomSeen->vault != run.generation || m_roomSeen->root != run.folder
+        || kit::Clock::current().now() - m_roomSeen->at >= roomTrusted)
+        return std::nullopt;
+    const int64_t left = m_roomSeen->free - int64_t(std::min<uint64_t>(size, uint64_t(m_roomSeen->free)));
+    if (!kit::VaultSpace::isEnough(left, roomSlack))
+        return std::nullopt;
+    return left;
+}
+
 QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
 {
+    if (const std::optional<int64_t> left = roomFromLastMeasure(run, size)) {
+        m_roomSeen->free = *left;
+        co_return true;
+    }
+    m_roomSeen.reset();
     QPointer<AppModel> model(&m_model);
     auto measure = [root = run.folder] { return kit::VaultSpace::available(root); };
     const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
@@ -540,8 +605,11 @@ QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
             stopQuietly();
         co_return false;
     }
-    if (kit::VaultSpace::isEnough(free, size))
+    if (kit::VaultSpace::isEnough(free, size)) {
+        if (free)
+            m_roomSeen = RoomSeen {run.generation, run.folder, *free - int64_t(size), kit::Clock::current().now()};
         co_return true;
+    }
     kit::appLog(QStringLiteral("Not enough space in the vault for ") + run.name + QStringLiteral(": ")
                 + QString::number(size) + QStringLiteral(" bytes and the margin, ") + QString::number(*free)
                 + QStringLiteral(" free."));
@@ -551,13 +619,21 @@ QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
     co_return false;
 }
 
-QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString path)
+QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString path,
+                                       kit::CameraDownload::NameFlush flush)
 {
     QPointer<AppModel> model(&m_model);
     const uint64_t id = run.shot.id;
     const uint64_t base = m_model.state().currentBase;
-    kit::CameraDownload::Progress progress = [model, id, base](uint64_t bytes) {
+    // The camera's work beside the file's flush; it ends before the download does, so the next
+    // piece finds the channel free.
+    kit::TaskGroup beside;
+    kit::CameraDownload::Progress progress = [model, id, base, size = file.size, group = &beside,
+                                              cameraID = run.camera.identifier, rank = run.rank, session = run.session,
+                                              lane = run.lane](uint64_t bytes) {
         postProgress(model, id, base + bytes);
+        if (bytes == size)
+            group->add(thumbnailBesideFlush, model, cameraID, rank, id, session, lane);
     };
     kit::CameraDownload::ShouldYield shouldYield = [model, generation = run.generation,
                                                     cameraID = run.camera.identifier, rank = run.rank, id,
@@ -567,9 +643,18 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
     kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
     std::optional<QString> target = std::move(path);
     std::optional<kit::Lane> line = run.lane;
-    co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
-                                           std::move(line), std::move(progress), std::move(shouldYield),
-                                           std::move(log));
+    kit::CancellationToken uncancelled;
+    std::exception_ptr failure;
+    try {
+        co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
+                                               std::move(line), std::move(progress), std::move(shouldYield),
+                                               std::move(log), std::move(uncancelled), flush);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await beside.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure)
@@ -657,6 +742,8 @@ void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exce
         std::rethrow_exception(failure);
     } catch (const kit::DownloadWriteFailed& error) {
         kit::appLog(QStringLiteral("Cannot write ") + run.name + QStringLiteral(" to the vault: ") + error.reason());
+        // The volume is measured again before the next download.
+        m_roomSeen.reset();
         clearCurrent();
         if (error.outOfSpace)
             stopForSpace(run.folder, size);
@@ -737,7 +824,8 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    const std::optional<QString> notRecorded =
+        co_await recordDurably(run.library, run.folder, run.shot.key, version, path, size);
     if (!model)
         co_return;
     const uint64_t id = run.shot.id;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Transfer/DownloadCallbacks.h"
 #include "BrimstowKit/Values/CameraItem.h"
 
 #include <QPointer>
@@ -71,9 +73,13 @@ private:
     // The per-version space check: false (and the downloads held) when the file and the margin do
     // not fit.
     QCoro::Task<bool> hasRoomFor(Run run, uint64_t size);
+    // The room left on the run's volume after `size` more bytes, from the last measure, when that
+    // measure may stand in for a new one: recent, of the same vault, and ample enough that the
+    // downloads since (and other writers) cannot have brought the volume near the margin.
+    std::optional<int64_t> roomFromLastMeasure(const Run& run, uint64_t size) const;
     // Has the session write the version to its path, reporting progress and giving way between
-    // chunks.
-    QCoro::Task<> transfer(Run run, kit::ContentFile file, QString path);
+    // chunks; `flush` says whether the folder is flushed after the final name or by the caller.
+    QCoro::Task<> transfer(Run run, kit::ContentFile file, QString path, kit::CameraDownload::NameFlush flush);
     // Ends the run after a failed transfer, as the failure asks.
     QCoro::Task<> endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure);
     // After a failure: the run's vault is still the open one and still a vault; false when the
@@ -84,8 +90,9 @@ private:
     // The share and folder records of a written version; false when the run ends.
     QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);
     QCoro::Task<bool> recordInFolder(Run run, kit::Version version, uint64_t size, QString path);
-    // The index's writer records the shot's last version in a folder vault, then the shot counts
-    // as backed up and leaves the queue (or leaves it with its failure text).
+    // The index's writer makes the final name of the shot's last version in a folder vault
+    // durable and records it, then the shot counts as backed up and leaves the queue (or leaves
+    // it with its failure text).
     QCoro::Task<> recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size, QString path);
     // The recorded version counts as backed up.
     void countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path);
@@ -105,6 +112,14 @@ private:
     void stopForSpace(const QString& root, uint64_t size);
 
     AppModel& m_model;
+    // The free space last measured on the vault's volume, less the bytes downloaded since.
+    struct RoomSeen {
+        uint64_t vault = 0;
+        QString root;
+        int64_t free = 0;
+        kit::BootTime::time_point at;
+    };
+    std::optional<RoomSeen> m_roomSeen;
     // The watch of the vault session `m_roomWatchVault`, once there was a stop for room.
     std::optional<kit::TaskGroup> m_roomWatch;
     uint64_t m_roomWatchVault = 0;

@@ -18,7 +18,7 @@ namespace kit::CameraDownload {
 
 QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
                               qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
-                              Log log, CancellationToken cancel)
+                              Log log, CancellationToken cancel, NameFlush flush)
 {
     const QString relative = path ? *path : safePathComponents(file.path);
     if (file.size == 0)
@@ -34,12 +34,13 @@ QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vau
     };
     co_return co_await downloadWithReader(std::move(vault), relative, size, std::move(source), std::move(log), relative,
                                           chunk, std::move(progress), std::move(shouldYield), std::move(read),
-                                          std::move(cancel));
+                                          std::move(cancel), flush);
 }
 
 QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t size, std::optional<QString> source,
                                         Log log, QString displayName, qint64 chunk, Progress progress,
-                                        ShouldYield shouldYield, ChunkReader read, CancellationToken cancel)
+                                        ShouldYield shouldYield, ChunkReader read, CancellationToken cancel,
+                                        NameFlush flush)
 {
     PartialFile::CameraWriter writer;
     writer.log = std::move(log);
@@ -52,7 +53,7 @@ QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t siz
     QString written;
     try {
         written = co_await PartialFile::receive(std::move(root), std::move(path), size, std::move(source),
-                                                std::move(writer), std::move(cancel));
+                                                std::move(writer), std::move(cancel), flush);
     } catch (...) {
         failure = std::current_exception();
     }

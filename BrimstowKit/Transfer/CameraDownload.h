@@ -25,14 +25,16 @@ namespace CameraDownload {
 // `shouldYield` may stop the download with DownloadYielded, leaving a resumable partial. A camera or transport failure
 // reaches the caller unchanged, a refusal as DownloadBadData, a vault-side failure as
 // DownloadWriteFailed; the DownloadSkip errors, ChannelStopped and CancellationError pass.
+// `flush` says who flushes the folder once the file has its final name.
 QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
                               qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
-                              Log log, CancellationToken cancel = {});
+                              Log log, CancellationToken cancel = {}, NameFlush flush = NameFlush::now);
 // The same write and error mapping with every input given by the caller, the chunk reader
 // included; `root` is the vault folder (Vault::root()).
 QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t size, std::optional<QString> source,
                                         Log log, QString displayName, qint64 chunk, Progress progress,
-                                        ShouldYield shouldYield, ChunkReader read, CancellationToken cancel = {});
+                                        ShouldYield shouldYield, ChunkReader read, CancellationToken cancel = {},
+                                        NameFlush flush = NameFlush::now);
 
 } // namespace CameraDownload
 

@@ -21,5 +21,9 @@ using ShouldYield = std::function<QCoro::Task<bool>()>;
 // Reads exactly [offset, offset + count) of a file and hands its bytes to the sink, which runs on
 // a worker thread and writes them to the file; returns how many bytes were sent.
 using ChunkReader = std::function<QCoro::Task<uint64_t>(uint64_t offset, uint32_t count, DataSink sink)>;
+// Whether a download flushes its folder once the file has its final name, so the name survives a
+// crash when the download returns, or leaves that flush to its caller (PartialFile::flushName),
+// who then does it before anything counts on the file.
+enum class NameFlush { now, byCaller };
 
 } // namespace kit::CameraDownload

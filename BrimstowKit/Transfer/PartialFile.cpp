@@ -375,7 +375,8 @@ void removeUnlessKept(const Opened& opened)
     }
 }
 
-void complete(Opened& opened, const QString& path, uint64_t expected, const CancellationToken& cancel)
+void complete(Opened& opened, const QString& path, uint64_t expected, const CancellationToken& cancel,
+              CameraDownload::NameFlush flush)
 {
     PartialFile& file = opened.file;
     if (DurableWrite::flush(file.descriptor()) != 0)
@@ -402,7 +403,7 @@ void complete(Opened& opened, const QString& path, uint64_t expected, const Canc
         throw FileWriteError(QStringLiteral("close"), path, errno);
     PartialFile::publish(folder, opened.sideName, opened.anchor->name(), opened.finalPath, expected);
     // The new name itself must survive a crash, or the finished file would vanish with it.
-    if (DurableWrite::flush(folder) != 0)
+    if (flush == CameraDownload::NameFlush::now && DurableWrite::flush(folder) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
 }
 
@@ -686,6 +687,14 @@ void PartialFile::publish(int folder, const QString& sideName, const QString& fi
                         + u'.');
 }
 
+void PartialFile::flushName(const QString& path, const QString& root)
+{
+    assertMayBlock();
+    const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
+    if (DurableWrite::flush(anchor.folder()) != 0)
+        throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
+}
+
 QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,
                                           CancellationToken cancel)
 {
@@ -765,13 +774,14 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
 }
 
 QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected, std::optional<QString> source,
-                                          CameraWriter writer, CancellationToken cancel)
+                                          CameraWriter writer, CancellationToken cancel,
+                                          CameraDownload::NameFlush flush)
 {
     Writer write = [expected, writer = std::move(writer), cancel](PartialFile& file) {
         return copyFromCamera(file, expected, writer, cancel);
     };
     co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(source), std::move(write),
-                                   std::move(cancel));
+                                   std::move(cancel), flush);
 }
 
 QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected, Writer writer,
@@ -779,11 +789,12 @@ QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t e
 {
     std::optional<QString> untracked;
     co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(untracked), std::move(writer),
-                                   std::move(cancel));
+                                   std::move(cancel), CameraDownload::NameFlush::now);
 }
 
 QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64_t expected,
-                                              std::optional<QString> source, Writer writer, CancellationToken cancel)
+                                              std::optional<QString> source, Writer writer, CancellationToken cancel,
+                                              CameraDownload::NameFlush flush)
 {
     auto opening = [root, path, expected, source] { return openTarget(root, path, expected, source); };
     Opened opened = co_await offMain(std::move(opening));
@@ -801,7 +812,9 @@ QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64
         co_await offMain(std::move(cleaning));
         std::rethrow_exception(failure);
     }
-    auto completing = [target = &opened, path, expected, cancel] { complete(*target, path, expected, cancel); };
+    auto completing = [target = &opened, path, expected, cancel, flush] {
+        complete(*target, path, expected, cancel, flush);
+    };
     co_await offMain(std::move(completing));
     co_return opened.finalPath;
 }

@@ -62,7 +62,8 @@ struct PartialFile {
     // DownloadTarget::LinkFailed around other reader failures, CancellationError, the vault's
     // anchoring errors, ProtocolError for file-system failures and FileWriteError for writes.
     static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected, std::optional<QString> source,
-                                        CameraWriter writer, CancellationToken cancel = {});
+                                        CameraWriter writer, CancellationToken cancel = {},
+                                        CameraDownload::NameFlush flush = CameraDownload::NameFlush::now);
     // Fills the opened file from `start` to the expected size; it runs on the main thread and
     // hands its file work to workers.
     using Writer = std::function<QCoro::Task<>(PartialFile& file)>;
@@ -115,10 +116,14 @@ struct PartialFile {
     // Gives the complete side file its final name without ever replacing a file there.
     static void publish(int folder, const QString& sideName, const QString& finalName, const QString& finalPath,
                         uint64_t expected);
+    // Makes the final name of the file at `path` in the vault `root` survive a crash: its folder
+    // is flushed. Throws the vault's anchoring errors, or ProtocolError when the flush fails.
+    static void flushName(const QString& path, const QString& root);
 
 private:
     static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,
-                                            std::optional<QString> source, Writer writer, CancellationToken cancel);
+                                            std::optional<QString> source, Writer writer, CancellationToken cancel,
+                                            CameraDownload::NameFlush flush);
 };
 
 } // namespace kit

@@ -420,6 +420,59 @@ TEST(DownloadEngine, AStopForRoomAfterASwitchWatchesTheNewVault)
     EXPECT_EQ(t.journal("^global 继续"), QStringList {QStringLiteral("global 继续")}) << said.toStdString();
 }
 
+// A measure of the vault's free space stands in for the next download's while it left room for
+// the margin twice over and is recent; the volume then filling up still stops the download that
+// comes after the measure's time, and a measure near the margin stands in for none.
+TEST(DownloadEngine, AMeasureOfAmpleRoomStandsInForTheNextDownloadUntilItsTimeIsUp)
+{
+    const struct Case {
+        const char* name;
+        const char* size;
+        std::chrono::seconds later;
+        bool secondDownloads;
+    } cases[] = {
+        {"ample room, measured just before", "size=6g", std::chrono::seconds(0), true},
+        {"ample room, measured 10 s before", "size=6g", std::chrono::seconds(10), false},
+        {"room for the margin, not twice over", "size=3g", std::chrono::seconds(0), false},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00031.JPG", 100'000, 1'700'003'100);
+        card.add("DCIM/100MSDCF/DSC00030.JPG", 100'000, 1'700'003'000);
+        QTemporaryDir place;
+        const QString disk = place.filePath("disk");
+        ScratchMount mount(disk, "tmpfs", c.size);
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        kit::VirtualClock clock;
+        kit::Clock::use(&clock);
+        Session session(card);
+        EngineWorld w(session, disk);
+        AppModel& model = w.model();
+        TransfersWorld& t = *w.world;
+        model.sessionStarted(session.ptp, cameraA);
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(first && first->original) << c.name;
+            runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+            ASSERT_TRUE(mount.remount("size=16m")) << c.name;
+            clock.advance(c.later);
+            const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(second && second->original && second->shot.name() == "DSC00030") << c.name;
+            runTask([&] { return model.downloadOriginal(second->shot, second->rank, session.ptp, freeLane()); });
+            // The timers the model set run out: a stop's watch finds room and ends.
+            ASSERT_TRUE(mount.remount(c.size)) << c.name;
+            clock.advance(std::chrono::seconds(10));
+        }));
+        EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00031.JPG").size(), 100'000) << c.name;
+        EXPECT_EQ(QFile::exists(t.vault + "/A/DCIM/100MSDCF/DSC00030.JPG"), c.secondDownloads) << c.name;
+        EXPECT_EQ(said.contains("Not enough space in the vault for DSC00030: 100000 bytes and the margin, "),
+                  !c.secondDownloads)
+            << c.name << said.toStdString();
+        EXPECT_EQ(t.journal("^global 空间不足").size(), c.secondDownloads ? 0 : 1) << c.name;
+    }
+}
+
 TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
 {
     CardFolder card;
@@ -819,40 +872,60 @@ TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
     EXPECT_TRUE(model.isQueued(big));
 }
 
-// The next queued shot still without its thumbnail gets it between the chunks of the download
-// before it, as the chooser would give it next: the camera's answer comes inside that download,
-// and when it ends the next shot's files follow at once, no thumbnail asked for between the two.
-TEST(DownloadEngine, TheNextShotsThumbnailComesBetweenTheChunksOfTheDownloadBeforeIt)
+// The next queued shot still without its thumbnail gets it inside the download before it, as the
+// chooser would give it next: between two chunks, or for a file read in one chunk while it is
+// flushed and named. When that download ends the next shot's files follow at once, no thumbnail
+// asked for between the two (this channel's chooser would give a thumbnail piece no work at all).
+TEST(DownloadEngine, TheNextShotsThumbnailComesInsideTheDownloadBeforeIt)
 {
-    CardFolder card;
-    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
-    card.add("DCIM/100MSDCF/DSC00016.JPG", app::ThumbnailMaking::encode(fixture::picture(64, 48), 85), 1'700'001'400);
-    // The camera answers the JPEG's preview with the JPEG's bytes.
-    Session session(card, {QStringLiteral("jpeg-previews")});
-    EngineWorld w(session);
-    AppModel& model = w.model();
-    const uint64_t big = model.state().items.value(0).id;
-    const uint64_t next = model.state().items.value(1).id;
-    ItemIDs thumbnails = model.state().thumbnails;
-    thumbnails.remove(next);
-    model.setThumbnails(std::move(thumbnails));
-    session.start(model);
-    ASSERT_TRUE(waitUntil([&] { return !model.isQueued(big) && !model.isQueued(next); }));
-    runTask([&] { return model.screennailsKept(); });
-    Session::settleLong();
-    EXPECT_TRUE(model.state().thumbnails.contains(next));
-    // Each read and thumbnail the camera was asked for, with the object it was asked of.
-    QList<std::pair<QString, qint64>> asked;
-    for (const QJsonObject& operation : session.camera.operations()) {
-        const QString code = operation.value("op").toString();
-        if (code == "0x923D" || code == "0x923E")
-            asked.append({code, CameraEmulator::parameters(operation).value(0)});
+    const struct Case {
+        const char* name;
+        const char* path;
+        qint64 size;
+        // The camera's reads (D) and thumbnails (E) in turn, of the first shot (1) or the next (2).
+        QList<std::pair<QString, int>> asked;
+    } cases[] = {
+        {"between the chunks",
+         "DCIM/100MSDCF/DSC00015.ARW",
+         20'000'000,
+         {{"0x923D", 1}, {"0x923E", 2}, {"0x923D", 1}, {"0x923D", 1}, {"0x923D", 2}}},
+        {"beside the flush of a file read in one chunk",
+         "DCIM/100MSDCF/DSC00015.JPG",
+         100'000,
+         {{"0x923D", 1}, {"0x923E", 2}, {"0x923D", 2}}},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add(c.path, c.size, 1'700'001'500);
+        card.add("DCIM/100MSDCF/DSC00016.JPG", app::ThumbnailMaking::encode(fixture::picture(64, 48), 85),
+                 1'700'001'400);
+        // The camera answers the JPEG's preview with the JPEG's bytes.
+        Session session(card, {QStringLiteral("jpeg-previews")});
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const uint64_t first = model.state().items.value(0).id;
+        const uint64_t next = model.state().items.value(1).id;
+        ItemIDs thumbnails = model.state().thumbnails;
+        thumbnails.remove(next);
+        model.setThumbnails(std::move(thumbnails));
+        session.start(model);
+        ASSERT_TRUE(waitUntil([&] { return !model.isQueued(first) && !model.isQueued(next); })) << c.name;
+        runTask([&] { return model.screennailsKept(); });
+        Session::settleLong();
+        EXPECT_TRUE(model.state().thumbnails.contains(next)) << c.name;
+        // Each read and thumbnail the camera was asked for, with the object it was asked of.
+        QList<std::pair<QString, qint64>> asked;
+        for (const QJsonObject& operation : session.camera.operations()) {
+            const QString code = operation.value("op").toString();
+            if (code == "0x923D" || code == "0x923E")
+                asked.append({code, CameraEmulator::parameters(operation).value(0)});
+        }
+        ASSERT_EQ(asked.size(), c.asked.size()) << c.name;
+        const qint64 objects[] {asked.first().second, asked.last().second};
+        EXPECT_NE(objects[0], objects[1]) << c.name;
+        QList<std::pair<QString, qint64>> expected;
+        for (const auto& [code, shot] : c.asked)
+            expected.append({code, objects[shot - 1]});
+        EXPECT_EQ(asked, expected) << c.name;
     }
-    ASSERT_EQ(asked.size(), 5);
-    const qint64 first = asked.first().second;
-    const qint64 second = asked.last().second;
-    EXPECT_NE(first, second);
-    EXPECT_EQ(asked,
-              (QList<std::pair<QString, qint64>> {
-                  {"0x923D", first}, {"0x923E", second}, {"0x923D", first}, {"0x923D", first}, {"0x923D", second}}));
 }

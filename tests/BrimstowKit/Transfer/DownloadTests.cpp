@@ -1,3 +1,4 @@
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
@@ -7,6 +8,7 @@
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "support/ScratchMount.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,34 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
     }
     EXPECT_TRUE(outOfSpace);
     EXPECT_EQ(reason, "Cannot write a.jpg: No space left on device.");
+}
+
+// A download that leaves its folder's flush to the caller ends with the whole file at its final
+// name and no side file; the caller's flush of that name succeeds, and one of a name whose folder
+// is gone fails with the folder's error.
+TEST_F(Download, ADownloadCanLeaveItsFoldersFlushToTheCaller)
+{
+    PTPSession session("127.0.0.1", 1, testGUID);
+    CameraDownload::ChunkReader read = [](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+        return filler(offset, count, std::move(sink));
+    };
+    CameraDownload::ShouldYield shouldYield = [] { return never(); };
+    const QString written = runTask([&] {
+        return CameraDownload::downloadWithReader(vault.path(), QStringLiteral("DCIM/a.jpg"), 100'000,
+                                                  QStringLiteral("a 100000 7"), {}, QStringLiteral("a.jpg"), 1 << 16,
+                                                  {}, std::move(shouldYield), std::move(read), {},
+                                                  CameraDownload::NameFlush::byCaller);
+    });
+    EXPECT_EQ(written, vault.filePath("DCIM/a.jpg"));
+    EXPECT_EQ(contents(written), QByteArray(100'000, 'x'));
+    EXPECT_EQ(QDir(vault.filePath("DCIM")).entryList(QDir::Files | QDir::Hidden), QStringList {"a.jpg"});
+    EXPECT_NO_THROW(PartialFile::flushName(QStringLiteral("DCIM/a.jpg"), vault.path()));
+    try {
+        PartialFile::flushName(QStringLiteral("gone/a.jpg"), vault.path());
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(errorText(error).toStdString(), "Cannot open gone: No such file or directory.");
+    }
 }
 
 TEST(DownloadSource, IsThePathAsReportedTheSizeAndTheCreationTime)
