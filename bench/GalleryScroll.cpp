@@ -29,6 +29,7 @@
 
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
@@ -464,6 +465,8 @@ BENCHMARK(gridScroll)
 
 int main(int argc, char** argv)
 {
+    // As the program's main begins.
+    app::AllocatorUpkeep::configure();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

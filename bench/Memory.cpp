@@ -218,7 +218,7 @@ void scrollThrough(QQuickWindow* window, std::function<void()> done)
 int child(int argc, char** argv, const QByteArray& scenario)
 {
     // As the program's main begins.
-    app::AllocatorUpkeep::limitArenas();
+    app::AllocatorUpkeep::configure();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
     QApplication::setDesktopFileName(QStringLiteral("app.brimstow"));

@@ -19,6 +19,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -322,3 +323,13 @@ void modelReload(benchmark::State& state)
 } // namespace
 
 BENCHMARK(modelReload)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    // As the program's main begins: the reload frees and allocates as it does in the program.
+    app::AllocatorUpkeep::configure();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

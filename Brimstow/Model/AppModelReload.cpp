@@ -528,8 +528,7 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     }
     // The table of filter fields, what derives from places and times, and a whole read's
     // comparisons need none of each other: for a whole read they are made side by side; the
-    // listings need them all. A patch's are small, and threads of their own would first sort the
-    // memory a whole state freed into their allocator's arenas.
+    // listings need them all. A patch's are small and stay on this thread.
     bool layoutKept = false;
     bool marksKept = false;
     const std::function<void()> steps[] = {

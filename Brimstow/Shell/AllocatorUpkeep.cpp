@@ -9,6 +9,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace app {
 
 namespace {
@@ -22,9 +25,15 @@ QCoro::Task<> trim()
 
 } // namespace
 
-void AllocatorUpkeep::limitArenas()
+void AllocatorUpkeep::configure()
 {
-    mallopt(M_ARENA_MAX, 2);
+    // One arena a core: the threads of a whole read, side by side, each allocate in an arena of
+    // their own (two arenas made them wait on each other's locks, doubling the read).
+    mallopt(M_ARENA_MAX, int(std::max(2u, std::thread::hardware_concurrency())));
+    // Without fastbins a small block freed joins its free neighbours at once. With them, a state
+    // of a million small blocks freed stays in the fastbins until the arena's next large
+    // allocation sorts them all first: tens of milliseconds inside the next reload.
+    mallopt(M_MXFAST, 0);
 }
 
 AllocatorUpkeep::AllocatorUpkeep(AppModel& model, QObject* parent) : QObject(parent)

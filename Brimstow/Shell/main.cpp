@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv)
 {
-    app::AllocatorUpkeep::limitArenas();
+    app::AllocatorUpkeep::configure();
     app::VideoPlayback::chooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
