@@ -579,53 +579,40 @@ std::variant<LibrarySnapshot, QString> LibrarySnapshot::decoded(QByteArrayView b
         shots += block.shots.size();
         infos += block.infos.size();
     }
-    // The photo information goes into its map on one thread while another gathers the shots and
-    // reads the rest of the file; each takes its own part of every block.
-    Block* const decodedBlocks = blocks.data();
-    const qsizetype blockCount = blocks.size();
-    const auto gatherInfos = [&] {
-        snapshot.rows.infos.reserve(infos);
-        for (qsizetype b = 0; b < blockCount; ++b) {
-            for (auto& [key, info] : decodedBlocks[b].infos)
-                snapshot.rows.infos.insert(std::move(key), std::move(info));
-            decodedBlocks[b].infos = {};
-        }
-    };
-    const auto gatherTheRest = [&] {
-        snapshot.rows.shots.reserve(shots);
-        for (qsizetype b = 0; b < blockCount; ++b) {
-            for (kit::CameraItem& shot : decodedBlocks[b].shots)
-                snapshot.rows.shots.append(std::move(shot));
-            decodedBlocks[b].shots = {};
-        }
-        qsizetype n = in.count();
-        snapshot.rows.marks.reserve(n);
-        for (; n > 0 && !in.failed(); --n) {
-            QString key = in.text();
-            kit::PhotoMark mark;
-            mark.favorite = in.flag();
-            mark.rating = int(in.number32());
-            if (mark.rating < 0 || mark.rating > kit::PhotoMark::maxRating)
-                in.fail("a rating is out of range");
-            snapshot.rows.marks.insert(std::move(key), mark);
-        }
-        n = in.count();
-        snapshot.rows.uploads.reserve(n);
-        for (; n > 0 && !in.failed(); --n) {
-            kit::AppDatabase::Upload upload;
-            upload.path = in.text();
-            upload.size = in.number();
-            upload.key = in.text();
-            upload.version = in.version();
-            snapshot.rows.uploads.append(std::move(upload));
-        }
-        n = in.count();
-        snapshot.linkedPaths.reserve(n);
-        for (; n > 0 && !in.failed(); --n)
-            snapshot.linkedPaths.insert(in.text());
-    };
-    kit::sideBySide(2, 2, [&](size_t step) { step == 0 ? gatherInfos() : gatherTheRest(); });
+    snapshot.rows.shots.reserve(shots);
+    snapshot.rows.infos.reserve(infos);
+    for (Block& block : blocks) {
+        for (kit::CameraItem& shot : block.shots)
+            snapshot.rows.shots.append(std::move(shot));
+        for (auto& [key, info] : block.infos)
+            snapshot.rows.infos.insert(std::move(key), std::move(info));
+    }
     blocks.clear();
+    qsizetype n = in.count();
+    snapshot.rows.marks.reserve(n);
+    for (; n > 0 && !in.failed(); --n) {
+        QString key = in.text();
+        kit::PhotoMark mark;
+        mark.favorite = in.flag();
+        mark.rating = int(in.number32());
+        if (mark.rating < 0 || mark.rating > kit::PhotoMark::maxRating)
+            in.fail("a rating is out of range");
+        snapshot.rows.marks.insert(std::move(key), mark);
+    }
+    n = in.count();
+    snapshot.rows.uploads.reserve(n);
+    for (; n > 0 && !in.failed(); --n) {
+        kit::AppDatabase::Upload upload;
+        upload.path = in.text();
+        upload.size = in.number();
+        upload.key = in.text();
+        upload.version = in.version();
+        snapshot.rows.uploads.append(std::move(upload));
+    }
+    n = in.count();
+    snapshot.linkedPaths.reserve(n);
+    for (; n > 0 && !in.failed(); --n)
+        snapshot.linkedPaths.insert(in.text());
     if (!in.failed() && !in.atEnd())
         in.fail("bytes follow its end");
     if (in.failed())
