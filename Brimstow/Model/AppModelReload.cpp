@@ -222,7 +222,8 @@ void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, 
             next.items.append(std::move(shot));
     }
     rows.shots = {};
-    // The maps by id are made side by side, each from its own rows.
+    // The maps by id are made side by side, each from its own rows; the rows' photo information,
+    // read by no other step and keyed by the shots' unique keys, is moved rather than copied.
     const std::function<void()> steps[] = {
         [&] { next.byID = ShotsByID(next.items); },
         [&] {
@@ -242,11 +243,12 @@ void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, 
         [&] {
             next.shotInfo.reserve(std::min(rows.infos.size(), next.items.size()));
             for (const kit::CameraItem& shot : std::as_const(next.items)) {
-                if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
-                    next.shotInfo.insert(shot.id, *info);
+                if (auto info = rows.infos.find(shot.key); info != rows.infos.end())
+                    next.shotInfo.insert(shot.id, std::move(*info));
             }
         },
         [&] {
+            next.marks.reserve(std::min(rows.marks.size(), next.items.size()));
             for (const kit::CameraItem& shot : std::as_const(next.items)) {
                 if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
                     next.marks.insert(shot.id, *mark);

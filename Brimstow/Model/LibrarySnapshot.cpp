@@ -150,6 +150,26 @@ public:
         m_at += size;
         return value;
     }
+    // The last text a field read, as bytes and as decoded.
+    struct Recent {
+        QByteArrayView bytes;
+        QString text;
+    };
+    // A text that most shots repeat (a camera, a lens): the same bytes as the field's last give
+    // that text again, shared, so that a run of shots repeating it decodes and holds it once.
+    QString text(Recent& recent)
+    {
+        const qsizetype size = count();
+        if (m_failed)
+            return {};
+        const QByteArrayView bytes = m_in.sliced(m_at, size);
+        m_at += size;
+        if (recent.bytes.data() == nullptr || bytes != recent.bytes) {
+            recent.text = QString::fromUtf8(bytes);
+            recent.bytes = bytes;
+        }
+        return recent.text;
+    }
     QByteArrayView raw(qsizetype size)
     {
         if (m_failed || size > m_in.size() - m_at) {
@@ -250,13 +270,13 @@ void writeShot(Writer& out, const kit::CameraItem& shot)
     }
 }
 
-kit::CameraItem readShot(Reader& in)
+kit::CameraItem readShot(Reader& in, Reader::Recent& camera)
 {
     kit::CameraItem shot;
     shot.key = in.text();
     shot.id = in.number();
     shot.onCard = in.flag();
-    shot.camera = in.text();
+    shot.camera = in.text(camera);
     for (qsizetype n = in.count(); n > 0 && !in.failed(); --n) {
         const kit::Version version = in.version();
         shot.files.insert_or_assign(version, readFile(in));
@@ -287,14 +307,20 @@ void writeInfo(Writer& out, const kit::ShotInfo& info)
     out.optional(info.look, text);
 }
 
-kit::ShotInfo readInfo(Reader& in)
+// The texts of photo information that runs of shots repeat.
+struct InfoTexts {
+    Reader::Recent model;
+    Reader::Recent lens;
+    Reader::Recent look;
+};
+
+kit::ShotInfo readInfo(Reader& in, InfoTexts& recent)
 {
-    const auto text = [&] { return in.text(); };
     const auto real = [&] { return in.real(); };
     const auto number = [&] { return in.signedNumber(); };
     kit::ShotInfo info;
-    info.model = in.optional<QString>(text);
-    info.lens = in.optional<QString>(text);
+    info.model = in.optional<QString>([&] { return in.text(recent.model); });
+    info.lens = in.optional<QString>([&] { return in.text(recent.lens); });
     info.aperture = in.optional<double>(real);
     info.exposure = in.optional<double>(real);
     info.iso = in.optional<int64_t>(number);
@@ -302,7 +328,7 @@ kit::ShotInfo readInfo(Reader& in)
     info.focal35 = in.optional<int64_t>(number);
     info.latitude = in.optional<double>(real);
     info.longitude = in.optional<double>(real);
-    info.look = in.optional<QString>(text);
+    info.look = in.optional<QString>([&] { return in.text(recent.look); });
     return info;
 }
 
@@ -460,14 +486,16 @@ struct Block {
     {
         Reader in(bytes);
         if (kind == Kind::shots) {
+            Reader::Recent camera;
             shots.reserve(entries);
             for (qsizetype n = 0; n < entries && !in.failed(); ++n)
-                shots.append(readShot(in));
+                shots.append(readShot(in, camera));
         } else {
+            InfoTexts recent;
             infos.reserve(entries);
             for (qsizetype n = 0; n < entries && !in.failed(); ++n) {
                 QString key = in.text();
-                infos.append({std::move(key), readInfo(in)});
+                infos.append({std::move(key), readInfo(in, recent)});
             }
         }
         if (!in.failed() && !in.atEnd())

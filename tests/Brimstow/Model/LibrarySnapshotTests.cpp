@@ -70,13 +70,24 @@ TEST(LibrarySnapshotFile, KeepsEveryValueItReads)
     ASSERT_TRUE(std::holds_alternative<LibrarySnapshot>(decoded)) << std::get<QString>(decoded).toStdString();
     EXPECT_EQ(std::get<LibrarySnapshot>(decoded), snapshot);
     // Enough shots and photo information for several blocks, which are read side by side and
-    // must come back whole and in order.
+    // must come back whole and in order; cameras, models, lenses and looks repeat in runs of
+    // several lengths, change from one shot to the next, and go missing, as a library's do.
+    const QStringList lenses {QStringLiteral("FE 24-70mm F2.8 GM II"), QStringLiteral("FE 85mm F1.4 GM"),
+                              QStringLiteral("FE 85mm F1.4 GM II"), QString()};
     LibrarySnapshot large = sample();
     for (int n = 0; n < 20'000; ++n) {
         const QString key = QStringLiteral("shot-") + QString::number(n);
-        large.rows.shots.append(still(key, wallClock(2024, 1, 1) + uint64_t(n) * 1000));
+        kit::CameraItem shot = still(key, wallClock(2024, 1, 1) + uint64_t(n) * 1000);
+        shot.camera = n % 7 < 4 ? QStringLiteral("1234567") : QStringLiteral("123456");
+        large.rows.shots.append(shot);
         kit::ShotInfo info;
         info.iso = n;
+        if (n % 5 != 0)
+            info.model = n % 3 == 0 ? QStringLiteral("ILCE-7M4") : QStringLiteral("ILCE-7CR");
+        if (n % 11 != 0)
+            info.lens = lenses.at(n / 2 % lenses.size());
+        if (n % 13 < 9)
+            info.look = n % 2 ? QStringLiteral("ST") : QStringLiteral("PT");
         large.rows.infos.insert(key, info);
     }
     const auto decodedLarge = LibrarySnapshot::decoded(large.encoded());
