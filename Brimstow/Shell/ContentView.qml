@@ -4,9 +4,8 @@
 // thumbnail between its tile and the preview, a layer that closes the Manage sheet on a click
 // beside it, the toolbar over them, the Manage sheet over the toolbar while the model shows it,
 // and the Display popover under the toolbar's trailing edge while the model shows it, closed by
-// a click beside it, and the prompts. What the first frame does not show is built once the window
-// has drawn it: the map page, the preview and the prompts, kept for the window's life; the map is
-// shown and given input only while it is the page.
+// a click beside it. The map page is built early, once the window has drawn its first frame, kept
+// for the window's life, and shown and given input only while it is the page.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -31,8 +30,6 @@ Item {
 
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
-    // The window has drawn its first frame.
-    property bool firstFrameDrawn: false
     // The map page is being built or is built.
     property bool mapBuilt: false
     Component.onCompleted: {
@@ -40,21 +37,15 @@ Item {
         if (model.page === Page.Map)
             mapBuilt = true;
     }
-    // The first frame is drawn before the map, the preview and the prompts are made: the preview
-    // and the prompts at once, the map in steps between frames (its loader is asynchronous), so
-    // that neither the window's first showing nor whatever the user does a moment later waits.
+    // The first frame is drawn before the map is started, and the map is then made in steps
+    // between frames (the loader is asynchronous), so that neither the window's first showing nor
+    // whatever the user does a moment later waits for it.
     Connections {
         target: content.Window.window
-        enabled: !content.firstFrameDrawn
+        enabled: !content.mapBuilt
         function onFrameSwapped() {
-            content.firstFrameDrawn = true;
             content.mapBuilt = true;
         }
-    }
-
-    // The keys go to the preview while it shows, otherwise to the grid.
-    function focusShownPage() {
-        (preview.item && preview.item.visible ? preview.item : gallery).forceActiveFocus();
     }
 
     onWidthChanged: window = Qt.size(width, height)
@@ -160,20 +151,16 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    Loader {
+    PreviewView {
         id: preview
 
-        objectName: "previewLoader"
+        objectName: "preview"
         anchors.fill: parent
-        active: content.firstFrameDrawn
-        sourceComponent: PreviewView {
-            objectName: "preview"
-            model: content.model
-            tiles: content.tiles
-            onVisibleChanged: {
-                if (!visible)
-                    gallery.forceActiveFocus();
-            }
+        model: content.model
+        tiles: content.tiles
+        onVisibleChanged: {
+            if (!visible)
+                gallery.forceActiveFocus();
         }
     }
 
@@ -228,7 +215,7 @@ Item {
         // over the sheet hands them back to the sheet when it closes, before the sheet leaves).
         onVisibleChanged: {
             if (!visible)
-                content.focusShownPage();
+                (preview.visible ? preview : gallery).forceActiveFocus();
         }
         // Shown again before its fade-out ended, the sheet is the same one, which lost the keys
         // when it was closed: it takes them back.
@@ -283,7 +270,7 @@ Item {
         opacity: shown ? 1 : 0
         onVisibleChanged: {
             if (!visible)
-                content.focusShownPage();
+                (preview.visible ? preview : gallery).forceActiveFocus();
         }
         // Shown again before its fade-out ended, the panel is the same one: it goes back to its
         // General tab and takes back the keys it lost when it was closed.
@@ -326,14 +313,10 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "promptsLoader"
+    PromptDialogs {
+        objectName: "prompts"
         anchors.fill: parent
-        active: content.firstFrameDrawn
-        sourceComponent: PromptDialogs {
-            objectName: "prompts"
-            model: content.model
-            language: content.language
-        }
+        model: content.model
+        language: content.language
     }
 }

@@ -29,13 +29,6 @@ Item {
         name: "PreviewWindow"
         when: windowShown
 
-        // The preview is built once the window has drawn its first frame.
-        function builtPreview(content) {
-            let preview = null;
-            tryVerify(() => (preview = findChild(content, "preview")) !== null, 5000, "the preview is built");
-            return preview;
-        }
-
         function tileOf(item, id) {
             if (item.shotId === id && item.actions !== undefined)
                 return item;
@@ -54,7 +47,7 @@ Item {
             world.inVaultFolder("B.JPG", 2000, 3000);
             world.inVaultFolder("C.JPG", 3000, 2000);
             const content = createTemporaryObject(contentMaker, root, { model: model });
-            const preview = builtPreview(content);
+            const preview = findChild(content, "preview");
             const flight = findChild(content, "flightView");
             verify(preview && flight);
             let tile = null;
@@ -118,7 +111,7 @@ Item {
             const model = world.make("withShots");
             const a = world.pictureOfA(3000, 2000);
             const content = createTemporaryObject(contentMaker, root, { model: model });
-            const preview = builtPreview(content);
+            const preview = findChild(content, "preview");
             const flight = findChild(content, "flightView");
             let tile = null;
             tryVerify(() => (tile = tileOf(content, a)) !== null && tile.hasPicture, 5000, "A's tile shows its picture");
@@ -145,7 +138,7 @@ Item {
             const model = world.make("withShots");
             const a = world.pictureOfA(1200, 800);
             const content = createTemporaryObject(contentMaker, root, { model: model });
-            const preview = builtPreview(content);
+            const preview = findChild(content, "preview");
             world.preview(a);
             tryVerify(() => preview.visible && preview.activeFocus);
             world.openManage(ManageTab.Sync);
