@@ -213,7 +213,7 @@
     <name>ByteCount</name>
     <message>
         <source>Zero kB</source>
-        <translation>0kB</translation>
+        <translation>0 kB</translation>
     </message>
 </context>
 <context>

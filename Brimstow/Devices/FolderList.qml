@@ -79,13 +79,18 @@ Item {
     }
 
     // The name field lost the focus. While the focus stays among the rows the view moved it
-    // (each listing makes the rows anew and gives the first the focus): the field of the row being
-    // renamed takes it back. Once it is elsewhere the user left the field: the renaming ends.
+    // (each listing makes the rows anew, goes back to the first and gives it the focus): the view
+    // shows the row being renamed again, and its field takes the focus back. Once the focus is
+    // elsewhere the user left the field: the renaming ends.
     function renameFocusLeft() {
         if (renaming === "")
             return;
         const index = items.findIndex(item => item.id === renaming);
-        const row = index >= 0 && rows.activeFocus ? rows.itemAtIndex(index) : null;
+        let row = null;
+        if (index >= 0 && rows.activeFocus) {
+            rows.positionViewAtIndex(index, ListView.Contain);
+            row = rows.itemAtIndex(index);
+        }
         if (row)
             row.takeFocus();
         else if (index >= 0)
@@ -410,6 +415,13 @@ Item {
                     spacing: 2
                     boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
                     model: list.items
+                    // A listing resets the view to its first rows, maybe after the list saw its
+                    // items: the row being renamed is shown again, so that its field is made.
+                    onModelChanged: {
+                        const index = list.items.findIndex(item => item.id === list.renaming);
+                        if (index >= 0)
+                            positionViewAtIndex(index, ListView.Contain);
+                    }
                     ScrollBar.vertical: ScrollBar {}
                     delegate: FolderRow {
                         required property var modelData

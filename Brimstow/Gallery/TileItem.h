@@ -11,7 +11,9 @@ namespace app {
 // each role the pool hands a reused tile would make script garbage, and at the smallest tiles
 // about 25 tiles take a new shot on every scrolled frame; the collections of that garbage mark
 // every script object of the grid and stall it. The other roles (numbers, flags) cost the script
-// heap nothing and stay in the QML. Main thread only.
+// heap nothing and stay in the QML. What the tile's two pictures were last asked for is held here
+// for the same reason, since every request of every tile scrolled past would make garbage too.
+// Main thread only.
 class TileItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,11 @@ class TileItem : public QQuickItem {
     Q_PROPERTY(QString versionText READ versionText WRITE setVersionText NOTIFY versionTextChanged REQUIRED FINAL)
     // The picture's address; empty while there is none to ask for.
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged REQUIRED FINAL)
+    // What each of the two pictures was last asked for: an address, empty for nothing. Only the
+    // tile's compiled functions use them, never a binding, so they notify nothing (a method call
+    // would pass its arguments through script values).
+    Q_PROPERTY(QString askedFirst MEMBER m_askedFirst FINAL)
+    Q_PROPERTY(QString askedSecond MEMBER m_askedSecond FINAL)
 
 public:
     explicit TileItem(QQuickItem* parent = nullptr);
@@ -52,6 +59,8 @@ private:
     QString m_percentText;
     QString m_versionText;
     QString m_source;
+    QString m_askedFirst;
+    QString m_askedSecond;
 };
 
 } // namespace app

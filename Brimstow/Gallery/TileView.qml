@@ -56,10 +56,10 @@ TileItem {
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: front === 0 ? pictureA.status === Image.Ready && pictureA.implicitWidth > 0
         : front === 1 && pictureB.status === Image.Ready && pictureB.implicitWidth > 0
-    // What each picture was last asked for (held in C++, so that a request makes no script
-    // garbage) and at which side: the checks compare these rather than reading the pictures' urls
-    // and sizes into script, so that the tile's functions run compiled.
-    readonly property TilePictures asked: TilePictures {}
+    // At which side each picture was last asked for, beside what it was asked for (askedFirst and
+    // askedSecond, held in C++ so that a request makes no script garbage): the checks compare these
+    // rather than reading the pictures' urls and sizes into script, so that the tile's functions
+    // run compiled.
     property int sideA
     property int sideB
 
@@ -85,13 +85,13 @@ TileItem {
     function load() {
         if (!drawn || drawnSide <= 0 || source === "")
             return;
-        if (front === 0 ? asked.first === source && sideA === drawnSide
-                        : front === 1 && asked.second === source && sideB === drawnSide) {
+        if (front === 0 ? askedFirst === source && sideA === drawnSide
+                        : front === 1 && askedSecond === source && sideB === drawnSide) {
             forget(front === 0 ? 1 : 0);
             return;
         }
-        if (front === 0 ? asked.second !== source || sideB !== drawnSide
-                        : asked.first !== source || sideA !== drawnSide)
+        if (front === 0 ? askedSecond !== source || sideB !== drawnSide
+                        : askedFirst !== source || sideA !== drawnSide)
             ask(front === 0 ? 1 : 0, source);
     }
 
@@ -99,10 +99,10 @@ TileItem {
     function forget(index: int) {
         if (index === 0) {
             pictureA.source = "";
-            asked.first = "";
+            askedFirst = "";
         } else {
             pictureB.source = "";
-            asked.second = "";
+            askedSecond = "";
         }
     }
 
@@ -112,11 +112,11 @@ TileItem {
         forget(index);
         if (index === 0) {
             sideA = drawnSide;
-            asked.first = address;
+            askedFirst = address;
             pictureA.source = address;
         } else {
             sideB = drawnSide;
-            asked.second = address;
+            askedSecond = address;
             pictureB.source = address;
         }
     }

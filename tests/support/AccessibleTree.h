@@ -150,7 +150,8 @@ public:
                                 ? QString()
                                 : QStringLiteral(" holding \"") + element.text + QStringLiteral("\""))
                          + (element.focused ? QStringLiteral(" (focused)") : QString())
-                         + (element.checked ? QStringLiteral(" (checked)") : QString()));
+                         + (element.checked ? QStringLiteral(" (checked)") : QString())
+                         + (element.enabled ? QString() : QStringLiteral(" (off)")));
         return lines.join(QLatin1Char('\n'));
     }
 

@@ -122,6 +122,11 @@ public:
             return QStringLiteral("the window is too small: %1×%2").arg(m_frame.width()).arg(m_frame.height());
         // The new window gets the keyboard's focus, as a desktop gives it to a window that opens.
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window});
+        // Keys go to the focused window: to another one, every later step would fail far from here.
+        const QString focused = xdotool({QStringLiteral("getwindowfocus")});
+        if (focused != m_window)
+            return QStringLiteral("the main window %1 did not get the keyboard's focus; window \"%2\" has it")
+                .arg(m_window, focused);
         pause(std::chrono::seconds(2));
         return {};
     }

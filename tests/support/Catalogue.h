@@ -32,10 +32,10 @@ public:
     {
         const QString name = QStringLiteral("brimstow_") + locale;
         if (!m_translator.load(QStringLiteral(":/i18n/") + name + QStringLiteral(".qm")))
-            m_failure = QStringLiteral("the application embeds no catalogue ") + name;
+            fail(QStringLiteral("the application embeds no catalogue ") + name);
         QFile source(QStringLiteral(TRANSLATIONS_DIR "/") + name + QStringLiteral(".ts"));
         if (!source.open(QIODevice::ReadOnly))
-            m_failure = QStringLiteral("cannot read ") + source.fileName();
+            fail(QStringLiteral("cannot read ") + source.fileName());
         else
             read(source);
     }
@@ -139,6 +139,13 @@ public:
     }
 
 private:
+    // Keeps the first failure: the one to mend, which a later one may follow from.
+    void fail(const QString& text)
+    {
+        if (m_failure.isEmpty())
+            m_failure = text;
+    }
+
     // Collects each source's contexts, each text with a count's forms, the language's texts, and
     // the English texts that must not show in the language: those the catalogue translates and
     // those it has not translated yet, not those it keeps as they are somewhere (a name, an
@@ -179,7 +186,7 @@ private:
             }
         }
         if (xml.hasError() || sources.isEmpty())
-            m_failure = file.fileName() + QStringLiteral(" holds no texts: ") + xml.errorString();
+            fail(file.fileName() + QStringLiteral(" holds no texts: ") + xml.errorString());
         static const QRegularExpression argument(QStringLiteral("%L?(\\d+|n)"));
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         for (const QString& english : sources - kept) {

@@ -7,6 +7,7 @@
 // provider answers the tiles' pictures.
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Gallery/TileValues.h"
 #include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
@@ -433,6 +434,17 @@ public:
     Q_INVOKABLE QString shotAt(int scope, int position) const
     {
         return QString::number(m_model->listing(app::Scope(scope)).shown.at(position).id);
+    }
+
+    // What the tile of the shot shows, by role name, as the tile pool hands it to a tile.
+    Q_INVOKABLE QVariantMap tileValues(const QString& id) const
+    {
+        QVariantMap values;
+        const QVariantList roles = app::TileValues::of(*m_model, id.toULongLong()).roles();
+        const QList<QByteArray> names = app::TileValues::roleNames();
+        for (qsizetype role = 0; role < names.size(); ++role)
+            values.insert(QString::fromUtf8(names.at(role)), roles.at(role));
+        return values;
     }
 
     // Gives shots of the vault listing photo information: each {position, and any of model, lens,

@@ -141,6 +141,36 @@ Item {
             compare(renames.signalArguments[0][1], "t");
         }
 
+        // A listing while the user types resets the view to its first rows: the renamed row far
+        // down a long list is shown again and its field takes the focus back, the draft kept.
+        function test_a_listing_while_typing_keeps_the_draft_of_a_row_far_down() {
+            const many = [];
+            for (let i = 0; i < 80; ++i)
+                many.push({ id: "/home/Pictures/F" + i, name: "F" + i, symbol: "folder", mark: "", openable: true,
+                            choosable: true });
+            const made = { id: "/home/Pictures/New Folder", name: "New Folder", symbol: "folder", mark: "",
+                           openable: false, choosable: true };
+            const list = make({ items: many, renameRequest: made.id });
+            list.items = many.concat([made]);
+            compare(list.renaming, made.id);
+            const field = () => list.Window.activeFocusItem;
+            tryVerify(() => field() && field().objectName === "renameField");
+            keyClick(Qt.Key_W);
+            keyClick(Qt.Key_E);
+            keyClick(Qt.Key_D);
+            compare(list.draft, "wed");
+            list.items = many.concat([Object.assign({}, made)]);
+            tryVerify(() => field() && field().objectName === "renameField");
+            compare(list.renaming, made.id);
+            compare(list.draft, "wed");
+            compare(renames.count, 0);
+            // Typing goes on in the same field.
+            keyClick(Qt.Key_S);
+            keyClick(Qt.Key_Return);
+            compare(renames.count, 1);
+            compare(renames.signalArguments[0][1], "weds");
+        }
+
         // Once a requested renaming begins the list asks the host to drop the request; the host
         // does (as LocalFolderList does), and a later listing of the same rows leaves the field shut.
         function test_a_rename_request_is_dropped_once_renaming_begins() {

@@ -196,11 +196,20 @@ Item {
             scroll(g, 1400);
             compare(g.grid.bandLower, 600);
             compare(g.grid.bandUpper, 2700);
+            let reused = 0;
             for (const [view, id] of before) {
                 const tile = tileOf(g.gallery, id);
                 if (tile !== undefined)
                     verify(tile === view, "the view of " + id + " was kept");
+                if (!view.shown || view.shotId === id)
+                    continue;
+                // A reused view shows its new row's text roles, none left from the old row.
+                ++reused;
+                const values = g.world.tileValues(view.shotId);
+                for (const role of ["failure", "percentText", "versionText", "source"])
+                    compare(view[role], values[role], role + " of the view of " + view.shotId + ", once " + id);
             }
+            verify(reused > 0, "views were reused");
             verify(repeater.count <= views + 15, repeater.count + " views for " + views);
             verifyDrawn(g);
 

@@ -241,10 +241,13 @@ TEST_F(Catalogues, NoBytesReadsWithTheUnitOfEveryOtherCount)
         const QString number = QLocale().toString(3.6, 'f', 1);
         const QString counted = app::byteCountText(3'600);
         ASSERT_TRUE(counted.startsWith(number)) << language.code.toStdString() << ": " << counted.toStdString();
-        const QString unit = counted.mid(number.size()).trimmed();
+        // The unit with what parts it from the number (" kB"): the same after no bytes.
+        const QString unit = counted.mid(number.size());
         const QString none = app::byteCountText(0);
-        EXPECT_TRUE(none.endsWith(unit)) << language.code.toStdString() << ": \"" << none.toStdString()
-                                         << "\" beside \"" << counted.toStdString() << "\"";
+        EXPECT_TRUE(none.endsWith(unit) && none.size() > unit.size()
+                    && !none.at(none.size() - unit.size() - 1).isSpace())
+            << language.code.toStdString() << ": \"" << none.toStdString() << "\" beside \"" << counted.toStdString()
+            << "\"";
         clear();
     }
 }
