@@ -327,6 +327,13 @@ protected:
             command(QStringLiteral(
                 "print (char*)'QMetaObject::className() const'(((void*(*)(void*))(**(void***)$window))($window))"));
         }
+        // Whether Qt holds the focused window shown, and its X window: a close Qt took yet the X
+        // server still maps, or a close that never reached the window.
+        command(QStringLiteral("echo QGuiApplication::focusWindow(), shown, X window:\\n"));
+        command(QStringLiteral("set $window = (void*)'QGuiApplication::focusWindow'()"));
+        command(QStringLiteral("print $window"));
+        command(QStringLiteral("print (bool)'QWindow::isVisible() const'($window)"));
+        command(QStringLiteral("print/x (unsigned long)'QWindow::winId() const'($window)"));
         QProcess gdb;
         gdb.setProcessChannelMode(QProcess::MergedChannels);
         gdb.start(QStringLiteral("gdb"), arguments);
