@@ -37,6 +37,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,47 @@ protected:
             shown.append(id + QStringLiteral(" \"") + name + QStringLiteral("\" ") + frame);
         }
         return shown.join(u'\n');
+    }
+    // What the process is doing, read by gdb attached for a moment: every thread's stack (a nested
+    // event loop, a drag or a dialog's exec shows in the main thread's) and the windows that hold
+    // off a close, each as its address (none: 0x0) and its class. Qt drops the close of a window
+    // a modal window blocks.
+    static QString stacksOf(qint64 processId)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+            return QStringLiteral("gdb is not installed (tools/packages/test.list): no stacks");
+        QStringList arguments {QStringLiteral("-batch"), QStringLiteral("-nx"),
+                               QStringLiteral("-iex"),   QStringLiteral("set debuginfod enabled off"),
+                               QStringLiteral("-iex"),   QStringLiteral("set auto-load python-scripts off"),
+                               QStringLiteral("-p"),     QString::number(processId)};
+        const auto command = [&arguments](const QString& line) { arguments.append({QStringLiteral("-ex"), line}); };
+        command(QStringLiteral("set pagination off"));
+        command(QStringLiteral("thread apply all bt"));
+        for (const char* function :
+             {"QGuiApplication::modalWindow", "QApplication::activeModalWidget", "QApplication::activePopupWidget"}) {
+            command(QStringLiteral("echo %1():\\n").arg(QString::fromUtf8(function)));
+            command(QStringLiteral("set $window = (void*)'%1'()").arg(QString::fromUtf8(function)));
+            command(QStringLiteral("print $window"));
+            // The class its meta-object names: metaObject() is the first entry of a QObject's vtable.
+            command(QStringLiteral(
+                "print (char*)'QMetaObject::className() const'(((void*(*)(void*))(**(void***)$window))($window))"));
+        }
+        // Whether Qt holds the focused window shown, and its X window: a close Qt took yet the X
+        // server still maps, or a close that never reached the window.
+        command(QStringLiteral("echo QGuiApplication::focusWindow(), shown, X window:\\n"));
+        command(QStringLiteral("set $window = (void*)'QGuiApplication::focusWindow'()"));
+        command(QStringLiteral("print $window"));
+        command(QStringLiteral("print (bool)'QWindow::isVisible() const'($window)"));
+        command(QStringLiteral("print/x (unsigned long)'QWindow::winId() const'($window)"));
+        QProcess gdb;
+        gdb.setProcessChannelMode(QProcess::MergedChannels);
+        gdb.start(QStringLiteral("gdb"), arguments);
+        if (!gdb.waitForFinished(120'000)) {
+            gdb.kill();
+            gdb.waitForFinished();
+            return QStringLiteral("gdb did not finish in 2 minutes:\n") + QString::fromLocal8Bit(gdb.readAll());
+        }
+        return QString::fromLocal8Bit(gdb.readAll());
     }
     // Closes the program's window as a window manager's close button does.
     void closeWindow(qint64 processId)

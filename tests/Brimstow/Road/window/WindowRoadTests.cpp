@@ -269,8 +269,10 @@ TEST_F(WindowRoad, ASecondStartOnTheSameVault)
     testsupport::pause(2s);
     const qint64 running = m_app.process().processId();
     ASSERT_NO_FATAL_FAILURE(closeWindow(running));
-    ASSERT_TRUE(within(10s, [&] { return !windowShown(running); })) << "the window stayed:\n"
-                                                                    << shownWindows(running).toStdString();
+    ASSERT_TRUE(within(10s, [&] { return !windowShown(running); }))
+        << "the window stayed:\n"
+        << shownWindows(running).toStdString() << "\nwhat the program does:\n"
+        << stacksOf(running).toStdString();
     EXPECT_EQ(m_app.process().state(), QProcess::Running) << "the tray item keeps the program";
     // Meanwhile the user works in another program, whose window lies where Brimstow's was: the
     // raise must bring Brimstow's above it.
