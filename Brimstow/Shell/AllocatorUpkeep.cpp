@@ -34,6 +34,15 @@ void AllocatorUpkeep::configure()
     // of a million small blocks freed stays in the fastbins until the arena's next large
     // allocation sorts them all first: tens of milliseconds inside the next reload.
     mallopt(M_MXFAST, 0);
+    // Fixed thresholds instead of glibc's sliding ones. Each block mapped on its own and freed
+    // (a decoded picture, a reload's tables, up to 32 MiB) raises the sliding trim threshold to
+    // twice its size, and an arena other than the main one gives back the free space at its top
+    // only above that threshold (malloc_trim leaves those tops alone): a first run's thumbnail
+    // workers and a whole read's threads each left tens of megabytes free in their arena. Blocks
+    // up to 32 MiB stay in the arenas, as the sliding threshold had them (mapping those above
+    // 1 MiB afresh made a delta reload 21-29 ms instead of 14-17); a top above 4 MiB goes back.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 AllocatorUpkeep::AllocatorUpkeep(AppModel& model, QObject* parent) : QObject(parent)
