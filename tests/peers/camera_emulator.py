@@ -43,8 +43,8 @@ Misbehaviours, each for one operation code where it takes one (OP is hexadecimal
     answers-hotspot-end     answer the release of the hotspot-ending control (0x9207 with 1)
                             with OK instead of dropping the connection as its access point ends
     jpeg-previews           answer a preview image of a file that is a JPEG or has one beside it
-                            (a RAW's) with that JPEG's bytes, a picture as a camera's is, instead
-                            of the text naming it
+                            (a RAW's) with that JPEG's bytes, and of a HEIF file without one with
+                            its own bytes: a picture as a camera's is, instead of the text naming it
 """
 
 import argparse
@@ -540,6 +540,8 @@ class CommandServer:
             return
         kind = 'thumbnail' if params[2] == 1 else 'screennail'
         picture = os.path.splitext(found[0].full)[0] + '.JPG'
+        if not os.path.isfile(picture) and os.path.splitext(found[0].full)[1].upper() in ('.HIF', '.HEIC'):
+            picture = found[0].full
         if self.camera.flag('jpeg-previews') and os.path.isfile(picture):
             with open(picture, 'rb') as jpeg:
                 self.data_in(op, tid, jpeg.read())

@@ -153,6 +153,9 @@ private:
                              log};
         for (const QString& card : m_cards)
             command << QStringLiteral("--card") << card;
+        // The previews are pictures, as a camera's are: a preview that is none never becomes a
+        // thumbnail, so each shot's would wait for its file in the vault.
+        command << QStringLiteral("--misbehave") << QStringLiteral("jpeg-previews");
         for (const QString& misbehaviour : m_misbehaviours)
             command << QStringLiteral("--misbehave") << misbehaviour;
         return emulator.startUntil(command, "PORT ");
