@@ -225,14 +225,27 @@ QCoro::Task<> AppModel::keepScreennail(QPointer<AppModel> model, QByteArray data
     if (!model)
         co_return;
     const uint64_t id = shot.id;
-    if (model->isVaultSession(opened)) {
-        try {
-            co_await model->storeThumbnailFile(std::move(data), std::move(shot), model->m_vault.get());
-            if (model && model->isVaultSession(opened))
-                model->storeThumbnail(id);
-        } catch (const std::exception&) {
-            if (model && model->m_state.session)
+    // Bytes that are no picture would stay a grey tile even once the file is in the vault: they
+    // are not kept, and the chooser does not ask the camera for them again in this session, so
+    // the maker makes the thumbnail from the file once it is downloaded.
+    auto decode = [data] { return ThumbnailMaking::decodes(data); };
+    const bool picture = co_await kit::offMain(std::move(decode));
+    if (model && model->isVaultSession(opened)) {
+        if (!picture) {
+            kit::appLog(QStringLiteral("The camera's preview of %1 is no picture; its thumbnail is made from the "
+                                       "file once it is in the vault.")
+                            .arg(shot.name()));
+            if (model->m_state.session)
                 model->addFailedThumbnail(id);
+        } else {
+            try {
+                co_await model->storeThumbnailFile(std::move(data), std::move(shot), model->m_vault.get());
+                if (model && model->isVaultSession(opened))
+                    model->storeThumbnail(id);
+            } catch (const std::exception&) {
+                if (model && model->m_state.session)
+                    model->addFailedThumbnail(id);
+            }
         }
     }
     if (model)

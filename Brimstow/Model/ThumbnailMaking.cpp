@@ -92,6 +92,17 @@ QByteArray ThumbnailMaking::videoJPEG(const Source& source, int quality)
     return image.isNull() ? QByteArray() : encode(image, quality);
 }
 
+bool ThumbnailMaking::decodes(const QByteArray& data)
+{
+    kit::assertMayBlock();
+    // Qt's JPEG reader fills what a picture cut short lacks with grey and counts it decoded.
+    static const QByteArray jpegStart("\xFF\xD8", 2);
+    static const QByteArray jpegEnd("\xFF\xD9", 2);
+    if (data.startsWith(jpegStart) && !data.endsWith(jpegEnd))
+        return false;
+    return !QImage::fromData(data).isNull();
+}
+
 QByteArray ThumbnailMaking::encode(const QImage& image, int quality)
 {
     QByteArray bytes;

@@ -1,8 +1,16 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Model/ThumbnailMaking.h"
+
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Shots/MediaFixture.h"
+
+#include "support/StandardStreams.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -35,14 +43,21 @@ kit::Lane laneOf(const std::shared_ptr<LaneRecord>& record)
     return {[record] { return request(record); }, [record](bool returned) { return finished(record, returned); }};
 }
 
+// A picture of this size as a camera's JPEG.
+QByteArray jpegOf(int width, int height)
+{
+    return app::ThumbnailMaking::encode(fixture::picture(width, height), 85);
+}
+
 } // namespace
 
 TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
 {
     testsupport::CardFolder card;
-    card.add("DCIM/100MSDCF/DSC00001.JPG", 1000, 1'700'000'000);
-    card.add("DCIM/100MSDCF/DSC00002.JPG", 1000, 1'700'000'100);
-    testsupport::CameraEmulator camera({card.path()});
+    const QByteArray picture = card.add("DCIM/100MSDCF/DSC00001.JPG", jpegOf(64, 48), 1'700'000'000);
+    card.add("DCIM/100MSDCF/DSC00002.JPG", jpegOf(48, 64), 1'700'000'100);
+    // The camera answers each preview with its JPEG's bytes.
+    testsupport::CameraEmulator camera({card.path()}, {"jpeg-previews"});
     auto session = std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), camera.port(), testsupport::testGUID);
     runTask([&] { return testsupport::connectSession(*session); });
     const QList<kit::ContentFile> listed =
@@ -66,7 +81,7 @@ TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
     EXPECT_FALSE(w.m().state().thumbnails.contains(first.id));
     runTask([&] { return w.m().screennailsKept(); });
     EXPECT_FALSE(w.m().keepsScreennail(first.id));
-    EXPECT_TRUE(readFile(w.thumbnailOf("first")).startsWith("screennail of ")) << "the bytes as the camera sent them";
+    EXPECT_EQ(readFile(w.thumbnailOf("first")), picture) << "the bytes as the camera sent them";
     EXPECT_TRUE(w.m().state().thumbnails.contains(first.id));
     EXPECT_EQ(w.m().state().thumbnailRevision.value(first.id), 1);
     EXPECT_TRUE(w.index().thumbnailKeys().contains("first"));
@@ -87,4 +102,70 @@ TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
     session->cancel();
     w.m().setVault(nullptr);
     nextCopy->close();
+}
+
+// A preview whose bytes give no picture is not kept as the thumbnail, which would stay a grey tile
+// for good; the log says so once, without the bytes, and the camera is not asked for it again in
+// the session, so that the thumbnail comes from the shot's file once it is in the vault. A JPEG
+// cut short counts as no picture, though its header gives the picture's size and Qt's decoder
+// makes a grey picture of it.
+TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
+{
+    const QByteArray whole = jpegOf(64, 48);
+    // Up to the end of the header of the picture's data, none of the data itself.
+    const qsizetype scan = whole.indexOf(QByteArrayLiteral("\xFF\xDA"));
+    ASSERT_GT(scan, 0);
+    const QByteArray header = whole.left(scan + 2 + ((uchar(whole[scan + 2]) << 8) | uchar(whole[scan + 3])));
+    {
+        QBuffer buffer;
+        buffer.setData(header);
+        buffer.open(QIODevice::ReadOnly);
+        ASSERT_EQ(QImageReader(&buffer).size(), QSize(64, 48)) << "the header alone reads as a picture";
+    }
+    const struct {
+        const char* name;
+        QByteArray preview;
+    } cases[] = {
+        {"text", QByteArray("screennail of DCIM/100MSDCF/DSC00001.JPG")},
+        {"a JPEG cut after its header", header},
+        {"a JPEG cut inside its picture", whole.left(whole.size() - 40)},
+        {"a JPEG's markers around no picture", QByteArray("\xFF\xD8 screennail \xFF\xD9")},
+        {"nothing", QByteArray()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        testsupport::CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00001.JPG", test.preview, 1'700'000'000);
+        testsupport::CameraEmulator camera({card.path()}, {"jpeg-previews"});
+        auto session =
+            std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), camera.port(), testsupport::testGUID);
+        runTask([&] { return testsupport::connectSession(*session); });
+        const QList<kit::ContentFile> listed =
+            runTask([&] { return session->listContents(1, 100, std::nullopt, std::function<void(int)>()); });
+        ASSERT_EQ(listed.size(), 1);
+
+        VaultWorld w;
+        kit::CameraItem shot("shot", true, "cam");
+        shot.files.emplace(Version::still, listed.at(0));
+        w.index().recordCardShot("shot", "cam", shot);
+        w.make();
+        w.m().setSession(session);
+        const QString said = QString::fromUtf8(testsupport::standardOutputOf([&] {
+            runTask([&] { return w.m().fetchThumbnail(shot, session, std::nullopt); });
+            runTask([&] { return w.m().screennailsKept(); });
+        }));
+        EXPECT_FALSE(w.m().keepsScreennail(shot.id));
+        EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("shot")));
+        EXPECT_FALSE(w.m().state().thumbnails.contains(shot.id));
+        EXPECT_FALSE(w.index().thumbnailKeys().contains("shot"));
+        EXPECT_TRUE(w.m().state().failedThumbnails.contains(shot.id)) << "asked again and again";
+        EXPECT_EQ(said.count("The camera's preview of DSC00001 is no picture; its thumbnail is made from the file "
+                             "once it is in the vault."),
+                  1)
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("screennail of")) << "no bytes in the log: " << said.toStdString();
+
+        session->cancel();
+        w.m().setVault(nullptr);
+    }
 }

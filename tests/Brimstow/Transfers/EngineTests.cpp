@@ -253,6 +253,39 @@ TEST(DownloadEngine, ADownloadedClipGetsItsThumbnailFromItsVaultFile)
     EXPECT_EQ(QImage(thumbnail).size(), QSize(64, 48));
 }
 
+// A preview of the camera's that is no picture is not kept: asked for between the chunks of the
+// download before the shot's own, it is asked for once only, and the tile that asks for the
+// shot's thumbnail once the shot is in the vault gets it made from the downloaded file.
+TEST(DownloadEngine, APreviewThatIsNoPictureGivesWayToTheDownloadedFile)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
+    card.add("DCIM/100MSDCF/DSC00016.JPG", app::ThumbnailMaking::encode(fixture::picture(64, 48), 85), 1'700'001'400);
+    // The camera answers every preview with a text.
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const uint64_t big = model.state().items.value(0).id;
+    const kit::CameraItem next = model.state().items.value(1);
+    ItemIDs thumbnails = model.state().thumbnails;
+    thumbnails.remove(next.id);
+    model.setThumbnails(std::move(thumbnails));
+    const QString thumbnail = kit::ThumbnailPacks::localFile(next.key, w.world->world.library->thumbsFolder());
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        EXPECT_TRUE(waitUntil([&] { return !model.isQueued(big) && !model.isQueued(next.id); }));
+        runTask([&] { return model.screennailsKept(); });
+        Session::settleLong();
+        EXPECT_FALSE(model.state().thumbnails.contains(next.id));
+        EXPECT_FALSE(QFileInfo::exists(thumbnail)) << "the camera's text kept as the thumbnail";
+        model.wantThumbnails(model.state().byID.value(next.id));
+        EXPECT_TRUE(waitUntil([&] { return model.state().thumbnails.contains(next.id); }));
+    }));
+    EXPECT_EQ(QImage(thumbnail).size(), QSize(64, 48));
+    EXPECT_EQ(said.count("The camera's preview of DSC00016 is no picture"), 1) << said.toStdString();
+    EXPECT_EQ(session.camera.operations("0x923E").size(), 1);
+}
+
 TEST(DownloadEngine, ADropMidFileResumesInTheNextSession)
 {
     CardFolder card;
