@@ -233,8 +233,9 @@ public:
     QCoro::Task<> preferencesWritten();
 
     // Thumbnail files. Writes the shot's loose thumbnail into the vault's working copy and records
-    // it; throws when the file cannot be written.
-    QCoro::Task<> storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault);
+    // it; false, with nothing kept, when the bytes are no picture the grid shows; throws when the
+    // file cannot be written.
+    QCoro::Task<bool> storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault);
     // Records a loose thumbnail of the shot in the vault's index when the vault is writable; logs
     // a failure and never throws.
     QCoro::Task<> recordThumbnailInIndex(kit::CameraItem shot, Archive* vault);

@@ -228,24 +228,25 @@ QCoro::Task<> AppModel::keepScreennail(QPointer<AppModel> model, QByteArray data
     // Bytes that are no picture would stay a grey tile even once the file is in the vault: they
     // are not kept, and the chooser does not ask the camera for them again in this session, so
     // the maker makes the thumbnail from the file once it is downloaded.
-    auto decode = [data] { return ThumbnailMaking::decodes(data); };
-    const bool picture = co_await kit::offMain(std::move(decode));
-    if (model && model->isVaultSession(opened)) {
-        if (!picture) {
-            kit::appLog(QStringLiteral("The camera's preview of %1 is no picture; its thumbnail is made from the "
-                                       "file once it is in the vault.")
-                            .arg(shot.name()));
-            if (model->m_state.session)
-                model->addFailedThumbnail(id);
-        } else {
-            try {
+    if (model->isVaultSession(opened)) {
+        const QString name = shot.name();
+        try {
+            const bool picture =
                 co_await model->storeThumbnailFile(std::move(data), std::move(shot), model->m_vault.get());
-                if (model && model->isVaultSession(opened))
+            if (model && model->isVaultSession(opened)) {
+                if (picture) {
                     model->storeThumbnail(id);
-            } catch (const std::exception&) {
-                if (model && model->m_state.session)
-                    model->addFailedThumbnail(id);
+                } else {
+                    kit::appLog(QStringLiteral("The camera's preview of %1 is no picture; its thumbnail is made "
+                                               "from the file once it is in the vault.")
+                                    .arg(name));
+                    if (model->m_state.session)
+                        model->addFailedThumbnail(id);
+                }
             }
+        } catch (const std::exception&) {
+            if (model && model->m_state.session)
+                model->addFailedThumbnail(id);
         }
     }
     if (model)
@@ -279,7 +280,9 @@ QCoro::Task<> AppModel::makeDownloadedVideoThumbnail(kit::CameraItem shot, Archi
     if (!self || data.isEmpty() || !isVaultSession(session))
         co_return;
     try {
-        co_await storeThumbnailFile(std::move(data), shot, vault);
+        // The maker makes it later from the vault file when the frame is no picture.
+        if (!co_await storeThumbnailFile(std::move(data), shot, vault))
+            co_return;
     } catch (const std::exception& error) {
         // The maker makes it later from the vault file.
         kit::appLog(QStringLiteral("Cannot keep the thumbnail of ") + shot.name() + QStringLiteral(": ")

@@ -11,19 +11,19 @@
 
 namespace app {
 
-QCoro::Task<> AppModel::storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault)
+QCoro::Task<bool> AppModel::storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault)
 {
     QPointer self(this);
     std::shared_ptr<kit::VaultLibrary> library = vault->library();
     if (!library)
         throw kit::Error(QStringLiteral("The vault has no working copy to keep thumbnails in."));
     auto write = [file = kit::ThumbnailPacks::localFile(shot.key, library->thumbsFolder()), data = std::move(data)] {
-        ThumbnailMaking::writeFile(file, data);
+        return ThumbnailMaking::writePicture(file, data);
     };
-    co_await kit::offMain(std::move(write));
-    if (!self || vault != m_vault.get())
-        co_return;
-    co_await recordThumbnailInIndex(std::move(shot), vault);
+    const bool picture = co_await kit::offMain(std::move(write));
+    if (picture && self && vault == m_vault.get())
+        co_await recordThumbnailInIndex(std::move(shot), vault);
+    co_return picture;
 }
 
 QCoro::Task<> AppModel::recordThumbnailInIndex(kit::CameraItem shot, Archive* vault)

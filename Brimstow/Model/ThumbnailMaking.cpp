@@ -23,6 +23,10 @@ namespace app {
 
 namespace {
 
+// The size a kept preview is decoded at to tell that the grid shows it: small, since a decode
+// reads the whole picture at any size.
+constexpr int checkedEdge = 64;
+
 // The source opened for reading below its folder, without links, and its stamp; not open when it
 // cannot be.
 kit::FileDescriptor openSource(const ThumbnailMaking::Source& source, ThumbnailMaking::Stamp* stamp = nullptr)
@@ -92,15 +96,25 @@ QByteArray ThumbnailMaking::videoJPEG(const Source& source, int quality)
     return image.isNull() ? QByteArray() : encode(image, quality);
 }
 
-bool ThumbnailMaking::decodes(const QByteArray& data)
+bool ThumbnailMaking::writePicture(const QString& file, const QByteArray& data)
 {
     kit::assertMayBlock();
-    // Qt's JPEG reader fills what a picture cut short lacks with grey and counts it decoded.
-    static const QByteArray jpegStart("\xFF\xD8", 2);
-    static const QByteArray jpegEnd("\xFF\xD9", 2);
-    if (data.startsWith(jpegStart) && !data.endsWith(jpegEnd))
-        return false;
-    return !QImage::fromData(data).isNull();
+    // The JPEG reader fills what a picture cut short lacks with grey and counts it decoded: a
+    // JPEG is whole up to its last end marker, and what follows it is at most padding.
+    if (kit::PhotoFile::kind(data.left(64)) == kit::PhotoFile::Kind::jpeg) {
+        const qsizetype end = data.lastIndexOf(QByteArrayView("\xFF\xD9", 2));
+        if (end < 0)
+            return false;
+        for (qsizetype at = end + 2; at < data.size(); ++at)
+            if (!QByteArrayView("\0\xFF\r\n ", 5).contains(data[at]))
+                return false;
+    }
+    writeFile(file, data);
+    // Judged by the grid's own decoder: what it cannot show is no picture.
+    if (!kit::imageThumbnail(file, checkedEdge).isNull())
+        return true;
+    QFile::remove(file);
+    return false;
 }
 
 QByteArray ThumbnailMaking::encode(const QImage& image, int quality)

@@ -55,9 +55,11 @@ struct ThumbnailMaking {
     static Outcome fromFile(const Source& source, kit::Version version, const QString& target);
     // The first frame of the video as JPEG of the quality; empty when there is none.
     static QByteArray videoJPEG(const Source& source, int quality);
-    // Whether the bytes decode whole as a picture: a full decode (a picture cut short past its
-    // header still gives the header's size), of a JPEG up to its end marker. Blocking.
-    static bool decodes(const QByteArray& data);
+    // Writes the bytes as the file (as writeFile) when they are a picture the grid shows: one its
+    // decoder reads, and of a JPEG whole up to its last end marker with at most padding after it.
+    // false, and no file, for bytes that are no picture. Throws when the file cannot be written.
+    // Blocking.
+    static bool writePicture(const QString& file, const QByteArray& data);
     // The image as JPEG of the quality; empty on failure.
     static QByteArray encode(const QImage& image, int quality);
     // Writes the image as JPEG onto the target; false on failure.

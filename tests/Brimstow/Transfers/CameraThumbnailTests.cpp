@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -122,15 +123,34 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
         buffer.open(QIODevice::ReadOnly);
         ASSERT_EQ(QImageReader(&buffer).size(), QSize(64, 48)) << "the header alone reads as a picture";
     }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(fixture::picture(64, 48).save(&buffer, "png"));
+    }
+    ASSERT_TRUE(fixture::canWriteHeif());
+    const QTemporaryDir folder;
+    const QString heifFile = folder.filePath(QStringLiteral("preview.heic"));
+    ASSERT_TRUE(fixture::writeHeif(heifFile, fixture::picture(64, 48)));
+    const QByteArray heif = fixture::readFile(heifFile);
     const struct {
         const char* name;
         QByteArray preview;
+        bool kept;
     } cases[] = {
-        {"text", QByteArray("screennail of DCIM/100MSDCF/DSC00001.JPG")},
-        {"a JPEG cut after its header", header},
-        {"a JPEG cut inside its picture", whole.left(whole.size() - 40)},
-        {"a JPEG's markers around no picture", QByteArray("\xFF\xD8 screennail \xFF\xD9")},
-        {"nothing", QByteArray()},
+        {"text", QByteArray("screennail of DCIM/100MSDCF/DSC00001.JPG"), false},
+        {"a JPEG cut after its header", header, false},
+        {"a JPEG cut inside its picture", whole.left(whole.size() - 40), false},
+        {"a JPEG's markers around no picture", QByteArray("\xFF\xD8 screennail \xFF\xD9"), false},
+        {"a JPEG followed by more than padding", whole + QByteArray("\0\0more", 6), false},
+        {"nothing", QByteArray(), false},
+        {"a PNG, which the grid does not show", png, false},
+        {"a whole JPEG", whole, true},
+        {"a JPEG padded with zeros", whole + QByteArray(10, '\0'), true},
+        {"a JPEG followed by a line end", whole + QByteArray("\n"), true},
+        {"a JPEG padded with 0xFF", whole + QByteArray(4, '\xFF'), true},
+        {"a HEIF", heif, true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -155,13 +175,13 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
             runTask([&] { return w.m().screennailsKept(); });
         }));
         EXPECT_FALSE(w.m().keepsScreennail(shot.id));
-        EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("shot")));
-        EXPECT_FALSE(w.m().state().thumbnails.contains(shot.id));
-        EXPECT_FALSE(w.index().thumbnailKeys().contains("shot"));
-        EXPECT_TRUE(w.m().state().failedThumbnails.contains(shot.id)) << "asked again and again";
+        EXPECT_EQ(QFileInfo::exists(w.thumbnailOf("shot")), test.kept);
+        EXPECT_EQ(w.m().state().thumbnails.contains(shot.id), test.kept);
+        EXPECT_EQ(w.index().thumbnailKeys().contains("shot"), test.kept);
+        EXPECT_EQ(w.m().state().failedThumbnails.contains(shot.id), !test.kept) << "asked again and again";
         EXPECT_EQ(said.count("The camera's preview of DSC00001 is no picture; its thumbnail is made from the file "
                              "once it is in the vault."),
-                  1)
+                  test.kept ? 0 : 1)
             << said.toStdString();
         EXPECT_FALSE(said.contains("screennail of")) << "no bytes in the log: " << said.toStdString();
 

@@ -1,9 +1,0 @@
-#include "Brimstow/Gallery/TilePictures.h"
-
-namespace app {
-
-TilePictures::TilePictures(QObject* parent) : QObject(parent)
-{
-}
-
-} // namespace app
