@@ -1,3 +1,5 @@
+#include "Brimstow/Model/ThumbnailMaking.h"
+#include "BrimstowKit/Shots/MediaFixture.h"
 #include "ModelFakes.h"
 #include "Shots.h"
 
@@ -1499,8 +1501,9 @@ TEST(AppModelThumbnails, StoreWritesTheLooseFileAndRecordsIt)
     // A row that pointed into a pack comes to point at the loose file alone.
     world.index().sql().run(QStringLiteral("INSERT INTO thumbs (item_key, pack, offset, length) VALUES (?, ?, 40, 9)"),
                             {item.key, QStringLiteral("pack-1")});
-    for (const QByteArray& data : {QByteArray("first"), QByteArray("second")}) {
-        runTask([&] { return model->storeThumbnailFile(data, item, model->vault()); });
+    for (const QByteArray& data : {app::ThumbnailMaking::encode(fixture::picture(64, 48), 85),
+                                   app::ThumbnailMaking::encode(fixture::picture(48, 64), 85)}) {
+        EXPECT_TRUE(runTask([&] { return model->storeThumbnailFile(data, item, model->vault()); }));
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), data);
