@@ -5,6 +5,7 @@
 #include "TransfersWorld.h"
 
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 #include "Brimstow/Transfers/FailureText.h"
 
 #include "BrimstowKit/Async/VirtualClock.h"
