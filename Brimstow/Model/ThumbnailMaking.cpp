@@ -4,6 +4,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Shots/PhotoFile.h"
 #include "BrimstowKit/Shots/Thumbnails.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -110,9 +111,17 @@ bool ThumbnailMaking::writePicture(const QString& file, const QByteArray& data)
                 return false;
     }
     writeFile(file, data);
+    // A vault's pack holds no thumbnail over its limit, and the publication would drop the
+    // record of a larger one: that picture is kept at the size the maker makes from a file.
+    const bool fits = data.size() <= kit::ThumbnailPacks::thumbnailLimit;
     // Judged by the grid's own decoder: what it cannot show is no picture.
-    if (!kit::imageThumbnail(file, checkedEdge).isNull())
+    const QImage picture = kit::imageThumbnail(file, fits ? checkedEdge : edge);
+    const QByteArray smaller = fits || picture.isNull() ? QByteArray() : encode(picture, quality);
+    if (!picture.isNull() && (fits || !smaller.isEmpty())) {
+        if (!fits)
+            writeFile(file, smaller);
         return true;
+    }
     QFile::remove(file);
     return false;
 }

@@ -57,7 +57,8 @@ struct ThumbnailMaking {
     static QByteArray videoJPEG(const Source& source, int quality);
     // Writes the bytes as the file (as writeFile) when they are a picture the grid shows: one its
     // decoder reads, and of a JPEG whole up to its last end marker with at most padding after it.
-    // false, and no file, for bytes that are no picture. Throws when the file cannot be written.
+    // A picture larger than a vault's pack holds is written as a JPEG of at most `edge`. false,
+    // and no file, for bytes that are no picture. Throws when the file cannot be written.
     // Blocking.
     static bool writePicture(const QString& file, const QByteArray& data);
     // The image as JPEG of the quality; empty on failure.

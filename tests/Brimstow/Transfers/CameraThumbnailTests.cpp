@@ -2,10 +2,12 @@
 
 #include "Brimstow/Model/ThumbnailMaking.h"
 
+#include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Shots/MediaFixture.h"
+#include "BrimstowKit/Shots/Thumbnails.h"
 
 #include "support/StandardStreams.h"
 
@@ -109,7 +111,8 @@ TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
 // for good; the log says so once, without the bytes, and the camera is not asked for it again in
 // the session, so that the thumbnail comes from the shot's file once it is in the vault. A JPEG
 // cut short counts as no picture, though its header gives the picture's size and Qt's decoder
-// makes a grey picture of it.
+// makes a grey picture of it. A picture larger than a vault's pack holds is kept at the size of a
+// thumbnail made from a file.
 TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
 {
     const QByteArray whole = jpegOf(64, 48);
@@ -151,6 +154,7 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
         {"a JPEG followed by a line end", whole + QByteArray("\n"), true},
         {"a JPEG padded with 0xFF", whole + QByteArray(4, '\xFF'), true},
         {"a HEIF", heif, true},
+        {"a JPEG larger than a pack holds", whole + QByteArray(kit::ThumbnailPacks::thumbnailLimit, '\0'), true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -184,6 +188,17 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
                   test.kept ? 0 : 1)
             << said.toStdString();
         EXPECT_FALSE(said.contains("screennail of")) << "no bytes in the log: " << said.toStdString();
+        if (test.kept) {
+            // What is kept is the picture, and small enough for the vault's packs: the next
+            // publication packs it, where a larger one would lose its record.
+            EXPECT_EQ(kit::imageThumbnail(w.thumbnailOf("shot"), app::ThumbnailMaking::edge).size(), QSize(64, 48));
+            EXPECT_LE(QFileInfo(w.thumbnailOf("shot")).size(), kit::ThumbnailPacks::thumbnailLimit);
+            kit::ThumbnailPacks::packLoose(w.index(), w.world.library->thumbsFolder(),
+                                           w.vault + u'/' + kit::ThumbnailPacks::folder);
+            const QList<kit::LibraryDatabase::PackedThumbnail> packed = w.index().packedThumbnails();
+            ASSERT_EQ(packed.size(), 1);
+            EXPECT_EQ(packed.first().key, "shot");
+        }
 
         session->cancel();
         w.m().setVault(nullptr);
