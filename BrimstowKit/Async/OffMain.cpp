@@ -113,7 +113,7 @@ WorkPool::WorkPool(int threads) : m_pool(new QThreadPool)
     detail::workPools().push_back(m_pool);
 }
 
-void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop)
+std::thread workerThread(QString name, std::function<void()> work, std::function<void()> stop)
 {
     detail::WorkerThreads& threads = detail::workerThreads();
     uint64_t id = 0;
@@ -123,7 +123,7 @@ void startWorkerThread(QString name, std::function<void()> work, std::function<v
         threads.running.emplace(id, std::move(name));
     }
     auto told = stop ? std::make_unique<StopOnExit>(std::move(stop)) : nullptr;
-    std::thread([id, work = std::move(work), told = std::move(told)]() mutable {
+    return std::thread([id, work = std::move(work), told = std::move(told)]() mutable {
         work();
         // What the work holds goes before its end is counted: none of it outlives the wait.
         work = {};
@@ -132,7 +132,12 @@ void startWorkerThread(QString name, std::function<void()> work, std::function<v
         const std::lock_guard locked(threads.lock);
         threads.running.erase(id);
         threads.ended.notify_all();
-    }).detach();
+    });
+}
+
+void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop)
+{
+    workerThread(std::move(name), std::move(work), std::move(stop)).detach();
 }
 
 bool endWorkerThreads(std::chrono::milliseconds limit)

@@ -13,6 +13,7 @@ class QThreadPool;
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -134,10 +135,12 @@ private:
     QThreadPool* m_pool;
 };
 
-// Runs `work` on a thread of its own that nobody joins, for work that waits longer than a pool's
-// job should (reading a camera's event channel); `name` says what it does in the log of a quit
-// that it held up. endWorkerThreads tells it to stop with `stop`, as a StopOnExit does, and waits
-// for its end. The work must not throw.
+// Runs `work` on a thread of its own, for work that waits longer than a pool's job should
+// (reading a camera's event channel, a tunnel's pump); `name` says what it does in the log of a
+// quit that it held up. endWorkerThreads tells it to stop with `stop`, as a StopOnExit does, and
+// waits for its end. The work must not throw. The thread returned is the caller's to join.
+std::thread workerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
+// workerThread for work that nobody joins.
 void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
 
 // Tells the program's running work to stop (every StopOnExit), then waits up to `limit` for the
