@@ -50,7 +50,7 @@ std::vector<QThreadPool*>& workPools()
     return *pools;
 }
 
-// The threads of startWorkerThread still running, by what they do.
+// The threads of workerThread still running, by what they do.
 struct WorkerThreads {
     std::mutex lock;
     std::condition_variable ended;
