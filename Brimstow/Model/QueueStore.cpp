@@ -11,8 +11,6 @@
 
 #include <deque>
 #include <mutex>
-#include <semaphore>
-#include <thread>
 
 namespace app {
 
@@ -107,8 +105,7 @@ void QueueStore::finishBeforeQuit(std::chrono::milliseconds limit)
 {
     if (!m_database)
         return;
-    auto done = std::make_shared<std::binary_semaphore>(0);
-    std::thread worker([line = m_line, done]() mutable {
+    auto writeAll = [line = m_line]() mutable {
         while (const std::optional<Outcome> outcome = line->runNext()) {
             if (!outcome->error)
                 continue;
@@ -119,10 +116,8 @@ void QueueStore::finishBeforeQuit(std::chrono::milliseconds limit)
             }
         }
         line.reset();
-        done->release();
-    });
-    worker.detach();
-    if (!done->try_acquire_for(limit))
+    };
+    if (!kit::finishInline(std::move(writeAll), limit))
         kit::appLog(QStringLiteral("Writing the download queue took too long; quitting without the rest."));
 }
 

@@ -5,6 +5,7 @@
 #include "Brimstow/Shell/BrimstowApp.h"
 #include "Brimstow/Shell/LoginItem.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 
@@ -12,6 +13,16 @@
 #include <QCommandLineParser>
 #include <QQuickStyle>
 #include <QQuickWindow>
+
+#include <chrono>
+
+namespace {
+
+// How long the quit waits for work still running on worker threads once they are told to stop;
+// the vault's lease is given back before, as the event loop ends.
+constexpr std::chrono::seconds endWorkersLimit(5);
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +46,12 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.process(application);
 
-    app::BrimstowApp brimstow(options.isSet(atLogin));
-    kit::spawn(app::BrimstowApp::start, QPointer<app::BrimstowApp>(&brimstow));
-    return QApplication::exec();
+    int status = 0;
+    {
+        app::BrimstowApp brimstow(options.isSet(atLogin));
+        kit::spawn(app::BrimstowApp::start, QPointer<app::BrimstowApp>(&brimstow));
+        status = QApplication::exec();
+    }
+    // The workers post to the application object: they end while it is still there.
+    return kit::endProgram(status, endWorkersLimit);
 }

@@ -47,6 +47,11 @@ void postToMain(Function function)
 {
     QCoreApplication* app = QCoreApplication::instance();
     Q_ASSERT_X(app, "postToMain", "the application object must exist");
+    // Without it there is no main thread's loop to run the call: it is dropped here, as the
+    // application object drops the calls still queued when it goes. A program ends its workers
+    // before that (endProgram), so this is only ever a fault's way out.
+    if (!app)
+        return;
     // Counted from the post until the call has run. Qt destroys a posted functor on whichever
     // thread lets go of it last, which may be the posting thread after the call has run here. So
     // the function and what it carries are destroyed here, on the main thread, and the count is

@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 
 #include <QCoroTask>
+#include <QString>
 
 class QThreadPool;
 
@@ -12,6 +13,7 @@ class QThreadPool;
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -133,11 +135,29 @@ private:
     QThreadPool* m_pool;
 };
 
-// Waits up to `limit` for the jobs of the shared pool, of every WorkPool and of Qt's own pool, and
-// lets their threads end. A program calls it as it exits: an idle worker otherwise ends on its
-// own after half a minute, at any moment, and a thread that ends while the sanitizers' leak check
-// has stopped the others crashes that check. Returns whether every pool finished in time.
+// Runs `work` on a thread of its own, for work that waits longer than a pool's job should
+// (reading a camera's event channel, a tunnel's pump); `name` says what it does in the log of a
+// quit that it held up. endWorkerThreads tells it to stop with `stop`, as a StopOnExit does, and
+// waits for its end. The work must not throw. The thread returned is the caller's to join.
+std::thread workerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
+// workerThread for work that nobody joins.
+void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
+
+// Tells the program's running work to stop (every StopOnExit), then waits up to `limit` for the
+// jobs of the shared pool, of every WorkPool and of Qt's own pool and for the threads of
+// startWorkerThread, and lets the pools' threads end. A program calls it as it exits, while the
+// application object still exists, since the workers post to it: an idle worker otherwise ends
+// on its own after half a minute, at any moment, and a thread that ends while the sanitizers'
+// leak check has stopped the others crashes that check. Returns whether every worker finished
+// in time; what is still running is then logged.
 bool endWorkerThreads(std::chrono::milliseconds limit);
+
+// How a program's main ends once its event loop has returned and what the loop ran is torn down,
+// with the application object still there: endWorkerThreads(limit), then `status`. Past the
+// limit (a worker stuck in a system call) the process ends at once with `status`, running no
+// further destructors: the application object and the program's statics would otherwise go while
+// that work still uses them or posts to them.
+int endProgram(int status, std::chrono::milliseconds limit);
 
 // Work that must end while the main thread waits for it without running its event loop (the
 // vault's lease given back as the application quits) runs its tasks on a thread of its own in an

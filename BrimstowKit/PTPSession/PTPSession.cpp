@@ -28,7 +28,6 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 namespace kit {
 
@@ -213,9 +212,10 @@ void PTPSession::startEventThread()
     m_eventWatch = std::make_shared<EventWatch>();
     m_eventWatch->channel = m_event;
     m_eventWatch->session = this;
-    // Detached: it ends when its channel fails, which cancel() causes at once. It never holds
-    // the session itself, only the way back to it on the main thread.
-    std::thread([watch = m_eventWatch] {
+    // Detached: it ends when its channel fails, which cancel() causes at once, and so does the
+    // program's end, the session gone or not. It never holds the session itself, only the way
+    // back to it on the main thread.
+    auto watching = [watch = m_eventWatch] {
         for (;;) {
             try {
                 const PacketSocket::Packet packet = watch->channel->readPacket(PacketSocket::maximumPacket);
@@ -237,7 +237,9 @@ void PTPSession::startEventThread()
                 return;
             }
         }
-    }).detach();
+    };
+    startWorkerThread(QStringLiteral("a camera's event channel"), std::move(watching),
+                      [channel = m_event] { channel->cancel(); });
 }
 
 QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<uint32_t> parameters,

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/StopOnExit.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/DataSink.h"
 #include "BrimstowKit/PTPSession/Lane.h"
@@ -166,6 +167,9 @@ private:
     QString m_serialNumber;
     AsyncMutex m_channel;
     bool m_closing = false;
+    // A transfer still running as the program ends fails at once instead of holding up the quit.
+    // Last, so that it goes first.
+    StopOnExit m_stopOnExit {[this] { cancel(); }};
 };
 
 } // namespace kit

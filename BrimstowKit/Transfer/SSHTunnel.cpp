@@ -776,8 +776,15 @@ QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
     m_started = true;
     initialiseLibrary();
     const OneShot<uint16_t> report;
-    // The thread owns everything it opens; the destructor waits for it to end.
-    m_thread = std::thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, report.completion());
+    // The thread owns everything it opens; the destructor waits for it to end, and so does the
+    // program's end, which stops it as stop() does, the tunnel gone or not.
+    auto tunnel = [host = m_host, credentials = m_credentials, route = m_route, timeout, shared = m_shared,
+                   report = report.completion()]() mutable {
+        runTunnel(std::move(host), std::move(credentials), std::move(route), timeout, std::move(shared),
+                  std::move(report));
+    };
+    m_thread = workerThread(QStringLiteral("a camera's SSH tunnel"), std::move(tunnel),
+                            [shared = m_shared] { shared->stop(); });
     co_return co_await awaitPort(report);
 }
 

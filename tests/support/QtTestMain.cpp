@@ -76,10 +76,8 @@ int main(int argc, char** argv)
     // up to its first suspension, runs inside the call that makes it: runTask and startTask make
     // tasks with blocking closed, so that stretch is checked as well.
     const kit::BlockingAllowed testBodies;
-    const int failed = RUN_ALL_TESTS();
-    kit::endWorkerThreads(std::chrono::seconds(10));
-    // Removed while the application object still lives, so that nothing slow runs once it is
-    // gone: a camera session's detached event thread may still be winding down and post to it.
+    const int status = kit::endProgram(RUN_ALL_TESTS(), std::chrono::seconds(10));
+    // Removed while the application object still lives, so that nothing slow runs once it is gone.
     home.remove();
-    return failed;
+    return status;
 }
