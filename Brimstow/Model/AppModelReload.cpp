@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace app {
@@ -105,8 +104,7 @@ private:
     template<size_t count>
     static void sideBySide(const std::function<void()> (&steps)[count])
     {
-        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, count);
-        kit::sideBySide(count, threads, [&steps](size_t n) { steps[n](); });
+        kit::sideBySide(count, kit::threadsFor(count), [&steps](size_t n) { steps[n](); });
     }
 };
 

@@ -433,6 +433,9 @@ QCoro::Task<> BrimstowApp::mainWindowCompiled(QPointer<BrimstowApp> self)
         self->m_mainWindowType.get(), &QQmlComponent::statusChanged, self.get(),
         [done = compiled.completion()]() mutable { done.complete(); }, Qt::SingleShotConnection);
     co_await compiled.wait();
+    if (self && self->m_mainWindowType && self->m_mainWindowType->isError())
+        kit::appLog(QStringLiteral("The main window could not be compiled: ")
+                    + self->m_mainWindowType->errorString().trimmed());
 }
 
 void BrimstowApp::openWindow(const QString& scene)

@@ -24,6 +24,7 @@
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadPriority.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
+#include "BrimstowKit/Transfer/OutOfSpace.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 #include "BrimstowKit/Transfer/VaultSpace.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -165,38 +166,36 @@ void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
     });
 }
 
-QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibrary> library, QString key,
-                                                  kit::Version version, QString path, uint64_t size)
-{
-    auto record = [library, key, version, path, size]() -> std::optional<QString> {
-        try {
-            library->database().recordBackup(key, version, path, size);
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return errorText(error);
-        }
-    };
-    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
-    co_return failure;
-}
+// A version's row written, or why not: its file's folder flush failing before it is a failed
+// write of the file (a DownloadWriteFailed), the row itself failing the text of why.
+struct RowOutcome {
+    std::exception_ptr writeFailed;
+    std::optional<QString> notRecorded;
+};
 
-// The shot's last version, whose download left its folder's flush to the index's writer: its
-// final name is made durable, then its row written, so the index never names a file a crash
-// could take away.
-QCoro::Task<std::optional<QString>> recordDurably(std::shared_ptr<kit::VaultLibrary> library, QString root, QString key,
-                                                  kit::Version version, QString path, uint64_t size)
+// Writes the row of a version's file; with `flushIn` (the vault's root), the file's final name is
+// made durable first, so the index never names a file a crash could take away.
+QCoro::Task<RowOutcome> recordInIndex(std::shared_ptr<kit::VaultLibrary> library, QString key, kit::Version version,
+                                      QString path, uint64_t size, std::optional<QString> flushIn = std::nullopt)
 {
-    auto record = [library, root, key, version, path, size]() -> std::optional<QString> {
+    auto record = [library, flushIn, key, version, path, size]() -> RowOutcome {
+        if (flushIn) {
+            try {
+                kit::PartialFile::flushName(path, *flushIn);
+            } catch (const std::exception& error) {
+                const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
+                return {std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error))), {}};
+            }
+        }
         try {
-            kit::PartialFile::flushName(path, root);
             library->database().recordBackup(key, version, path, size);
-            return std::nullopt;
+            return {};
         } catch (const std::exception& error) {
-            return errorText(error);
+            return {{}, errorText(error)};
         }
     };
-    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
-    co_return failure;
+    const RowOutcome outcome = co_await kit::offMain(std::move(record));
+    co_return outcome;
 }
 
 // How a failed transfer of one version ends the run.
@@ -807,7 +806,8 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
             co_return false;
         }
     }
-    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    const std::optional<QString> notRecorded =
+        (co_await recordInIndex(run.library, run.shot.key, version, path, size)).notRecorded;
     if (replaced(model, run.generation)) {
         if (model)
             stopQuietly();
@@ -824,8 +824,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const std::optional<QString> notRecorded =
-        co_await recordDurably(run.library, run.folder, run.shot.key, version, path, size);
+    const RowOutcome outcome = co_await recordInIndex(run.library, run.shot.key, version, path, size, run.folder);
     if (!model)
         co_return;
     const uint64_t id = run.shot.id;
@@ -833,9 +832,16 @@ QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit:
     // A vault switched meanwhile leaves the shot queued, as an end during its download would.
     if (replaced(model, run.generation))
         co_return;
-    if (notRecorded) {
+    if (outcome.writeFailed) {
+        // The file's name may not survive a crash: the shot stays queued, as after any failed write.
+        const bool there = co_await vaultStillThere(run);
+        if (there)
+            stopOnWriteFailure(run, size, outcome.writeFailed);
+        co_return;
+    }
+    if (outcome.notRecorded) {
         setFailure(id, text(FailureText::notRecorded));
-        kit::appLog(notRecordedLine(run.name, version, *notRecorded));
+        kit::appLog(notRecordedLine(run.name, version, *outcome.notRecorded));
     } else {
         countBackedUp(run, version, size, path);
     }

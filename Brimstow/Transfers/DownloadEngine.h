@@ -92,7 +92,8 @@ private:
     QCoro::Task<bool> recordInFolder(Run run, kit::Version version, uint64_t size, QString path);
     // The index's writer makes the final name of the shot's last version in a folder vault
     // durable and records it, then the shot counts as backed up and leaves the queue (or leaves
-    // it with its failure text).
+    // it with its failure text); a failed flush is a failed write: the shot stays queued and the
+    // writing stops.
     QCoro::Task<> recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size, QString path);
     // The recorded version counts as backed up.
     void countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path);

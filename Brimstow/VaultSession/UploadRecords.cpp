@@ -19,12 +19,31 @@ std::optional<QString> UploadRecords::record(kit::LibraryDatabase& library, kit:
     m_writing = true;
     const std::vector<Waiting*> turn = std::exchange(m_waiting, {});
     hold.unlock();
+    // However write ends, the turn does: the others of a turn that threw wait for the next one,
+    // which one of them writes, so that no record waits for ever.
+    struct TurnEnd {
+        UploadRecords& records;
+        const std::vector<Waiting*>& turn;
+        const Waiting& own;
+        bool done = false;
+
+        ~TurnEnd()
+        {
+            const std::lock_guard relock(records.m_lock);
+            records.m_writing = false;
+            for (Waiting* waiting : turn) {
+                if (done) {
+                    waiting->written = true;
+                } else if (waiting != &own) {
+                    waiting->error.reset();
+                    records.m_waiting.push_back(waiting);
+                }
+            }
+            records.m_changed.notify_all();
+        }
+    } end {*this, turn, own};
     write(library, database, turn);
-    hold.lock();
-    m_writing = false;
-    for (Waiting* waiting : turn)
-        waiting->written = true;
-    m_changed.notify_all();
+    end.done = true;
     return own.error;
 }
 

@@ -43,4 +43,9 @@ void sideBySide(std::size_t count, std::size_t threads, const std::function<void
         std::rethrow_exception(failure);
 }
 
+std::size_t threadsFor(std::size_t count)
+{
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(count, 1));
+}
+
 } // namespace kit

@@ -11,4 +11,7 @@ namespace kit {
 // exception is thrown once every thread has ended.
 void sideBySide(std::size_t count, std::size_t threads, const std::function<void(std::size_t index)>& work);
 
+// Threads for `count` calls side by side: one per processor, at least one, at most `count`.
+std::size_t threadsFor(std::size_t count);
+
 } // namespace kit

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -181,46 +180,50 @@ LibraryDatabase::WholeRead LibraryDatabase::readWhole() const
     // The files rows in parts by rowid, each part with its shots, and the summaries and marks, each
     // on a connection of its own; the parts are then joined as one scan's runs are. Rowids are
     // spread as another writer left them: the parts' bounds are counted without overflow.
-    constexpr uint64_t fileParts = 4;
-    const int64_t first = m_sql->queryNumber(QStringLiteral("SELECT min(rowid) FROM files"));
-    const int64_t last = m_sql->queryNumber(QStringLiteral("SELECT max(rowid) FROM files"));
-    const uint64_t range = uint64_t(last) - uint64_t(first);
-    const uint64_t span = range / fileParts + 1;
-    const QString partClause = QStringLiteral("WHERE f.rowid BETWEEN ? AND ?");
-    std::vector<ShotRuns> scans {size_t(fileParts)};
-    WholeRead read;
-    // The connections are opened here, so that no other thread waits for this one's lock (which a
-    // caller inside a transaction holds); without other connections (a file in memory) this
-    // thread reads it all.
-    const size_t reads = size_t(fileParts) + 2;
-    std::vector<std::unique_ptr<SQLite>> readers;
-    while (readers.size() < reads) {
-        std::unique_ptr<SQLite> reader = m_sql->reader();
-        if (!reader) {
-            readers.clear();
-            break;
+    // Every write of this process goes through this connection and waits for its lock, held across
+    // the bounds and the parts, so the parts see one committed state. The reading threads never
+    // take this lock.
+    return m_sql->whileLocked([this] {
+        constexpr uint64_t fileParts = 4;
+        const int64_t first = m_sql->queryNumber(QStringLiteral("SELECT min(rowid) FROM files"));
+        const int64_t last = m_sql->queryNumber(QStringLiteral("SELECT max(rowid) FROM files"));
+        const uint64_t range = uint64_t(last) - uint64_t(first);
+        const uint64_t span = range / fileParts + 1;
+        const QString partClause = QStringLiteral("WHERE f.rowid BETWEEN ? AND ?");
+        std::vector<ShotRuns> scans(fileParts);
+        WholeRead read;
+        // Other connections cannot see the rows of a transaction open here, and a file in memory
+        // has none: then this thread reads it all on this connection.
+        const size_t reads = size_t(fileParts) + 2;
+        std::vector<std::unique_ptr<SQLite>> readers;
+        while (!m_sql->inTransaction() && readers.size() < reads) {
+            std::unique_ptr<SQLite> reader = m_sql->reader();
+            if (!reader) {
+                readers.clear();
+                break;
+            }
+            readers.push_back(std::move(reader));
         }
-        readers.push_back(std::move(reader));
-    }
-    const size_t threads = readers.empty() ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, reads);
-    kit::sideBySide(reads, threads, [&](size_t n) {
-        SQLite& sql = readers.empty() ? *m_sql : *readers[n];
-        if (n < fileParts) {
-            const uint64_t offset = n * span;
-            if (offset > range)
-                return;
-            const int64_t from = int64_t(uint64_t(first) + offset);
-            const int64_t to = n + 1 == fileParts || range - offset < span ? last : int64_t(uint64_t(from) + span - 1);
-            scans[n] = readRuns(sql, shotsSelect(partClause), {from, to});
-        } else if (n == fileParts) {
-            read.infos = allShotInfo(sql);
-        } else {
-            read.marks = allMarks(sql);
-        }
+        kit::sideBySide(reads, readers.empty() ? 1 : kit::threadsFor(reads), [&](size_t n) {
+            SQLite& sql = readers.empty() ? *m_sql : *readers[n];
+            if (n < fileParts) {
+                const uint64_t offset = n * span;
+                if (offset > range)
+                    return;
+                const int64_t from = int64_t(uint64_t(first) + offset);
+                const int64_t to =
+                    n + 1 == fileParts || range - offset < span ? last : int64_t(uint64_t(from) + span - 1);
+                scans[n] = readRuns(sql, shotsSelect(partClause), {from, to});
+            } else if (n == fileParts) {
+                read.infos = allShotInfo(sql);
+            } else {
+                read.marks = allMarks(sql);
+            }
+        });
+        // A part's order decides for the whole, as one scan's would.
+        read.items = orderedShots(*m_sql, std::move(scans), QString(), {}, &read.sqlOrdered);
+        return read;
     });
-    // A part's order decides for the whole, as one scan's would.
-    read.items = orderedShots(*m_sql, std::move(scans), QString(), {}, &read.sqlOrdered);
-    return read;
 }
 
 void LibraryDatabase::setOnShotsChanged(std::function<void()> onChange)

@@ -369,6 +369,21 @@ void SQLite::fail(int code) const
                 code);
 }
 
+std::unique_ptr<SQLite> SQLite::openReadOnly(const QString& path, const QString& shownName) const
+{
+    std::unique_ptr<SQLite> copy(new SQLite(path, m_version));
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &copy->m_db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK)
+        throw Error(QStringLiteral("Cannot open ") + shownName + QStringLiteral(" to read it: ") + messageOf(copy->m_db)
+                        + QLatin1Char('.'),
+                    opened & 0xff);
+    openDefensively(copy->m_db);
+    copy->m_readOnly = true;
+    copy->setStatementTimeLimit(m_timeLimit);
+    return copy;
+}
+
 std::unique_ptr<SQLite> SQLite::reader() const
 {
     assertMayBlock();
@@ -377,20 +392,11 @@ std::unique_ptr<SQLite> SQLite::reader() const
         fail(SQLITE_MISUSE);
     if (m_path == QLatin1String(":memory:"))
         return nullptr;
-    std::unique_ptr<SQLite> reader(new SQLite(m_path, m_version));
-    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &reader->m_db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (opened != SQLITE_OK)
-        throw Error(QStringLiteral("Cannot open ") + fileName() + QStringLiteral(" to read it: ")
-                        + messageOf(reader->m_db) + QLatin1Char('.'),
-                    opened & 0xff);
+    std::unique_ptr<SQLite> reader = openReadOnly(m_path, fileName());
     sqlite3_busy_handler(reader->m_db, &SQLite::waitForLock, reader.get());
-    openDefensively(reader->m_db);
     sqlite3_create_function_v2(reader->m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperCase, nullptr, nullptr, nullptr);
-    reader->m_readOnly = true;
     reader->m_onDamage = m_onDamage;
-    reader->setStatementTimeLimit(m_timeLimit);
     return reader;
 }
 
@@ -738,14 +744,8 @@ void SQLite::restore(const QString& copyPath)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
     // The copy is an object of its own, read-only, so that the owner's check reads it as it reads
     // this database.
-    SQLite copy(copyPath, m_version);
-    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.m_db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (opened != SQLITE_OK)
-        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), opened & 0xff);
-    openDefensively(copy.m_db);
-    copy.m_readOnly = true;
-    copy.setStatementTimeLimit(m_timeLimit);
+    const std::unique_ptr<SQLite> opened = openReadOnly(copyPath, fullPath);
+    SQLite& copy = *opened;
     // One read of the copy from its version to its last page: the pages copied are those checked.
     copy.execute(QStringLiteral("BEGIN"));
 

@@ -260,6 +260,9 @@ private:
     };
 
     void finalizeKept();
+    // A connection to the file at `path`, read-only, opened defensively, with this one's time
+    // limit and none of its callbacks; a failure to open names the file as `shownName`.
+    std::unique_ptr<SQLite> openReadOnly(const QString& path, const QString& shownName) const;
     void openConnection(const QString& schema, const std::map<int32_t, QString>& upgrades);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;

@@ -24,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -37,6 +38,9 @@
 namespace kit {
 
 namespace {
+
+// The error every flushName gives instead of flushing, in tests; 0 flushes.
+std::atomic<int> nameFlushFailure {0};
 
 // Attribute values longer than this cannot be read and count as absent.
 constexpr size_t attributeBuffer = 1024;
@@ -691,8 +695,16 @@ void PartialFile::flushName(const QString& path, const QString& root)
 {
     assertMayBlock();
     const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
-    if (DurableWrite::flush(anchor.folder()) != 0)
-        throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
+    const int failing = nameFlushFailure;
+    if (const int error = failing != 0 ? failing : DurableWrite::flush(anchor.folder()); error != 0)
+        throw SystemError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk: ") + systemErrorText(error)
+                              + u'.',
+                          error);
+}
+
+void PartialFile::failNameFlushesForTests(int error)
+{
+    nameFlushFailure = error;
 }
 
 QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,

@@ -117,8 +117,11 @@ struct PartialFile {
     static void publish(int folder, const QString& sideName, const QString& finalName, const QString& finalPath,
                         uint64_t expected);
     // Makes the final name of the file at `path` in the vault `root` survive a crash: its folder
-    // is flushed. Throws the vault's anchoring errors, or ProtocolError when the flush fails.
+    // is flushed. Throws the vault's anchoring errors, or a SystemError with the flush's error.
     static void flushName(const QString& path, const QString& root);
+    // Tests: every later flushName anchors its folder and then fails with `error` instead of
+    // flushing it; 0 flushes again.
+    static void failNameFlushesForTests(int error);
 
 private:
     static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,

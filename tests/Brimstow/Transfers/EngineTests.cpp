@@ -24,6 +24,8 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 using namespace transferstest;
@@ -473,6 +475,69 @@ TEST(DownloadEngine, AMeasureOfAmpleRoomStandsInForTheNextDownloadUntilItsTimeIs
     }
 }
 
+// A measure of ample room stands in for the next download, but never for the disk itself: a disk
+// filled up behind the measure stops the write with the full disk's error and one notice, the
+// file before intact; and a failed write since the measure makes the next download measure again.
+TEST(DownloadEngine, AMeasureOfAmpleRoomGivesWayToTheDiskAndToAFailedWrite)
+{
+    const struct Case {
+        const char* name;
+        int firstFlushError; // the first shot's write failing at its name's flush
+        const char* then;    // the disk's size for the next download
+        const char* said;
+    } cases[] = {
+        {"the disk filled up behind the measure", 0, "size=64k", "Cannot write DSC00030 to the vault: "},
+        {"a failed write since the measure", EIO, "size=16m", "Not enough space in the vault for DSC0003"},
+    };
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::failNameFlushesForTests(0); }
+    } flushBack;
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00031.JPG", 20'000, 1'700'003'100);
+        card.add("DCIM/100MSDCF/DSC00030.JPG", 100'000, 1'700'003'000);
+        QTemporaryDir place;
+        const QString disk = place.filePath("disk");
+        ScratchMount mount(disk, "tmpfs", "size=6g");
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        kit::VirtualClock clock;
+        kit::Clock::use(&clock);
+        Session session(card);
+        EngineWorld w(session, disk);
+        AppModel& model = w.model();
+        TransfersWorld& t = *w.world;
+        model.sessionStarted(session.ptp, cameraA);
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            kit::PartialFile::failNameFlushesForTests(c.firstFlushError);
+            const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(first && first->original) << c.name;
+            runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+            ASSERT_TRUE(waitUntil([&] { return model.state().recording.isEmpty(); })) << c.name;
+            kit::PartialFile::failNameFlushesForTests(0);
+            if (c.firstFlushError != 0) {
+                ASSERT_EQ(t.journal("^global 写不进去").size(), 1) << c.name;
+                // The user's next step lifts the stop.
+                t.world.runtime->globalNodes.remove(QStringLiteral("写入"));
+            }
+            ASSERT_TRUE(mount.remount(c.then)) << c.name;
+            const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+            ASSERT_TRUE(second && second->original) << c.name;
+            runTask([&] { return model.downloadOriginal(second->shot, second->rank, session.ptp, freeLane()); });
+            Session::settleLong();
+            // The timers the model set run out: a stop's watch finds room and ends.
+            ASSERT_TRUE(mount.remount("size=6g")) << c.name;
+            clock.advance(std::chrono::seconds(10));
+        }));
+        EXPECT_TRUE(said.contains(c.said)) << c.name << said.toStdString();
+        EXPECT_EQ(t.journal("^global 空间不足").size(), 1) << c.name << said.toStdString();
+        EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00031.JPG").size(), 20'000) << c.name;
+        EXPECT_FALSE(QFile::exists(t.vault + "/A/DCIM/100MSDCF/DSC00030.JPG")) << c.name;
+        EXPECT_EQ(model.state().queue.size(), c.firstFlushError != 0 ? 2 : 1) << c.name;
+        EXPECT_TRUE(model.state().failures.isEmpty()) << c.name;
+    }
+}
+
 TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
 {
     CardFolder card;
@@ -658,6 +723,54 @@ TEST(DownloadEngine, AFailedLastRowInAFolderVaultDequeuesWithItsText)
     EXPECT_TRUE(model.state().synced.value(id).empty());
     EXPECT_EQ(model.state().batchDone, 0u);
     EXPECT_TRUE(model.state().recording.isEmpty());
+}
+
+// The last file of a shot written, the flush of its folder that makes its name durable failing:
+// a failed write, as one mid-file is. No row names the file, the shot counts as nothing and stays
+// queued without a failure text, the writing stops with the write's notice (a full disk's for
+// ENOSPC), and the vault is looked for (still there: no loss reported).
+TEST(DownloadEngine, AFailedFlushOfTheLastFilesNameIsAFailedWrite)
+{
+    const struct Case {
+        const char* name;
+        int error;
+        const char* posted;
+    } cases[] = {
+        {"input/output error", EIO, "global 写不进去"},
+        {"no space", ENOSPC, "global 空间不足"},
+    };
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::failNameFlushesForTests(0); }
+    } flushBack;
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00023.JPG", 60'000, 1'700'002'300);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        TransfersWorld& t = *w.world;
+        kit::PartialFile::failNameFlushesForTests(c.error);
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            EXPECT_TRUE(waitUntil([&] { return !t.journal(c.posted).isEmpty(); })) << c.name;
+            Session::settleLong();
+        }));
+        kit::PartialFile::failNameFlushesForTests(0);
+        const uint64_t id = model.state().items.value(0).id;
+        EXPECT_TRUE(said.contains("Cannot write DSC00023 to the vault: Cannot flush A/DCIM/100MSDCF/DSC00023.JPG "
+                                  "to disk: "))
+            << c.name << said.toStdString();
+        EXPECT_FALSE(said.contains("Cannot record")) << c.name << said.toStdString();
+        EXPECT_FALSE(said.contains("The vault is not reachable")) << c.name << said.toStdString();
+        EXPECT_EQ(t.journal("^global 空间不足|^global 写不进去"), QStringList {c.posted}) << c.name;
+        EXPECT_TRUE(t.world.index().backupPaths(model.state().items.value(0).key).empty()) << c.name;
+        EXPECT_EQ(model.state().queue.size(), 1) << c.name;
+        EXPECT_TRUE(model.state().failures.isEmpty()) << c.name;
+        EXPECT_TRUE(model.state().synced.value(id).empty()) << c.name;
+        EXPECT_EQ(model.state().batchDone, 0u) << c.name;
+        EXPECT_TRUE(model.state().recording.isEmpty()) << c.name;
+        EXPECT_FALSE(model.state().current) << c.name;
+    }
 }
 
 // A write that fails mid-file stops the run with the shot still queued and no failure text; a full

@@ -1,8 +1,11 @@
 #include "LibraryTestIndex.h"
 
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
+#include <thread>
 
 using namespace kit;
 using namespace kit::test;
@@ -182,6 +185,81 @@ TEST(LibraryWholeRead, GivesWhatTheReadsOneByOneGive)
         // Inside a transaction of its connection, whose lock the reading threads never wait for.
         EXPECT_EQ(db.transaction([&] { return db.readWhole().items; }), all);
     }
+}
+
+// Writes of this process land between the whole read's parts only if the read lets them: a thread
+// keeps moving a shot whose raw lies in the first part and its still in the last (its local time),
+// and removes and writes again another one split the same way (its files), while the whole read
+// loops. Every read has each key once and each shot with all its files; inside a transaction that
+// wrote, the read sees what it wrote.
+TEST(LibraryWholeRead, SeesOneCommittedStateWhileThisProcessWrites)
+{
+    TempFolder folder;
+    LibraryDatabase db(folder.file("library.sqlite"));
+    constexpr int64_t shots = 400;
+    auto file = [&](const QString& key, const char* version, int64_t rowid) {
+        db.sql().run("INSERT INTO files (rowid, item_key, version, path, name, size, format, unique_id, slot, "
+                     "content_id) VALUES (?, ?, ?, ?, 'P', 1, 0, 0, 1, 1)",
+                     {rowid, key, QString(version), key + "." + version});
+    };
+    auto item = [&](const QString& key, int64_t local) {
+        db.sql().run("INSERT INTO items (key, camera, created, local) VALUES (?, 'cam', 1, ?)", {key, local});
+    };
+    db.transaction([&] {
+        item("moved", 0);
+        file("moved", "raw", 1);
+        file("moved", "still", 100 * shots);
+        item("rewritten", 0);
+        file("rewritten", "raw", 2);
+        file("rewritten", "still", 100 * shots - 1);
+        for (int64_t n = 0; n < shots; ++n) {
+            const QString key = QStringLiteral("shot%1").arg(n);
+            item(key, n % 50);
+            file(key, "raw", 100 + n * 200);
+        }
+    });
+
+    std::atomic<bool> done = false;
+    std::atomic<int64_t> writes = 0;
+    std::thread writer([&] {
+        for (int64_t n = 1; !done; ++n) {
+            db.sql().run("UPDATE items SET local = ? WHERE key = 'moved'", {n % 60});
+            db.transaction([&] {
+                db.sql().execute("DELETE FROM files WHERE item_key = 'rewritten'");
+                db.sql().execute("DELETE FROM items WHERE key = 'rewritten'");
+                item("rewritten", (n * 7) % 60);
+                file("rewritten", "raw", 2);
+                file("rewritten", "still", 100 * shots - 1);
+            });
+            ++writes;
+        }
+    });
+    const std::set<Version> both {Version::raw, Version::still};
+    for (int round = 0; round < 60 || writes < 20; ++round) {
+        const LibraryDatabase::WholeRead whole = db.readWhole();
+        QSet<QString> keys;
+        for (const CameraItem& shot : whole.items) {
+            EXPECT_FALSE(keys.contains(shot.key)) << "twice: " << shot.key.toStdString();
+            keys.insert(shot.key);
+            if (shot.key == "moved" || shot.key == "rewritten") {
+                EXPECT_EQ(shot.versions(), both) << shot.key.toStdString();
+            }
+        }
+        EXPECT_EQ(keys.size(), shots + 2);
+        if (HasFailure())
+            break;
+    }
+    done = true;
+    writer.join();
+
+    const QList<CameraItem> inside = db.transaction([&] {
+        db.sql().execute("DELETE FROM files WHERE item_key = 'rewritten' AND version = 'still'");
+        db.sql().execute("UPDATE items SET local = 99 WHERE key = 'moved'");
+        return db.readWhole().items;
+    });
+    ASSERT_EQ(inside.size(), shots + 2);
+    EXPECT_EQ(inside.first().key, "moved");
+    EXPECT_TRUE(inside == db.allItems());
 }
 
 // A library in memory has no other connection: its one connection reads it all.
