@@ -181,21 +181,19 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 }
 
 // The shot's last version, whose download left its folder's flush to the index's writer: its
-// final name is made durable, then its row written, so the index never names a file a crash
-// could take away.
-QCoro::Task<std::optional<QString>> recordDurably(std::shared_ptr<kit::VaultLibrary> library, QString root, QString key,
-                                                  kit::Version version, QString path, uint64_t size)
+// final name is made durable before its row is written, so the index never names a file a crash
+// could take away. The failure text, or none.
+QCoro::Task<std::optional<QString>> flushFinalName(QString root, QString path)
 {
-    auto record = [library, root, key, version, path, size]() -> std::optional<QString> {
+    auto flush = [root, path]() -> std::optional<QString> {
         try {
             kit::PartialFile::flushName(path, root);
-            library->database().recordBackup(key, version, path, size);
             return std::nullopt;
         } catch (const std::exception& error) {
             return errorText(error);
         }
     };
-    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
+    const std::optional<QString> failure = co_await kit::offMain(std::move(flush));
     co_return failure;
 }
 
@@ -387,6 +385,15 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
     }
 }
 
+QList<kit::AppDatabase::Upload> DownloadEngine::rowsBeingWritten() const
+{
+    QList<kit::AppDatabase::Upload> rows;
+    for (const auto& [generation, row] : m_rowsBeingWritten)
+        if (generation == m_model.vaultSession())
+            rows.append(row);
+    return rows;
+}
+
 bool DownloadEngine::moreUrgentWork(const QUuid& camera, int rank) const
 {
     Q_ASSERT(kit::isMainThread());
@@ -460,7 +467,18 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
     plan.total = orderTotal(plan.work);
     if (plan.work.isEmpty())
         co_return plan;
+    // The index's writer holds its next row until the choice has read the index; the choice sees
+    // the rows not yet written among the names taken.
+    try {
+        co_await m_pathChoice.lock();
+    } catch (const kit::CancellationError&) {
+        // The engine went meanwhile.
+        co_return std::nullopt;
+    }
     const PathChoice choice = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    if (!model)
+        co_return std::nullopt;
+    m_pathChoice.unlock();
     if (replaced(model, run.generation))
         co_return std::nullopt;
     switch (choice.kind) {
@@ -560,6 +578,8 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         });
         m_model.setCurrent(std::nullopt);
         resetBase();
+        m_rowsBeingWritten.emplace_back(run.generation,
+                                        kit::AppDatabase::Upload {*path, file.size, run.shot.key, version});
         m_indexWriter.add(&DownloadEngine::recordLast, this, model, run, version, file.size, *path);
         co_return false;
     }
@@ -824,10 +844,30 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const std::optional<QString> notRecorded =
-        co_await recordDurably(run.library, run.folder, run.shot.key, version, path, size);
+    std::optional<QString> notRecorded = co_await flushFinalName(run.folder, path);
     if (!model)
         co_return;
+    if (!notRecorded) {
+        // A path choice reading the index goes first; it counts this row among the names taken.
+        if (m_pathChoice.isLocked()) {
+            try {
+                co_await m_pathChoice.lock();
+            } catch (const kit::CancellationError&) {
+                // The engine went meanwhile.
+                co_return;
+            }
+            if (!model)
+                co_return;
+            m_pathChoice.unlock();
+        }
+        notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+        if (!model)
+            co_return;
+    }
+    const kit::AppDatabase::Upload written {path, size, run.shot.key, version};
+    std::erase_if(m_rowsBeingWritten, [&written, generation = run.generation](const auto& row) {
+        return row.first == generation && row.second == written;
+    });
     const uint64_t id = run.shot.id;
     m_model.editState(&ModelState::recording, nullptr, [id](ItemIDs& recording) { return recording.remove(id); });
     // A vault switched meanwhile leaves the shot queued, as an end during its download would.
