@@ -33,6 +33,8 @@
 #include <QTimeZone>
 
 #include <chrono>
+#include <semaphore>
+#include <thread>
 
 #include <exception>
 
@@ -388,10 +390,32 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
 QList<kit::AppDatabase::Upload> DownloadEngine::rowsBeingWritten() const
 {
     QList<kit::AppDatabase::Upload> rows;
-    for (const auto& [generation, row] : m_rowsBeingWritten)
-        if (generation == m_model.vaultSession())
-            rows.append(row);
+    for (const PendingRow& pending : m_rowsBeingWritten)
+        if (pending.vault == m_model.vaultSession())
+            rows.append(pending.row);
     return rows;
+}
+
+void DownloadEngine::finishBeforeQuit(std::chrono::milliseconds limit)
+{
+    if (m_rowsBeingWritten.empty())
+        return;
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    std::thread worker([rows = m_rowsBeingWritten, done] {
+        for (const PendingRow& pending : rows) {
+            const kit::AppDatabase::Upload& row = pending.row;
+            try {
+                kit::PartialFile::flushName(row.path, pending.root);
+                pending.library->database().recordBackup(row.key, row.version, row.path, row.size);
+            } catch (const std::exception& error) {
+                kit::appLog(notRecordedLine(row.path, row.version, errorText(error)));
+            }
+        }
+        done->release();
+    });
+    worker.detach();
+    if (!done->try_acquire_for(limit))
+        kit::appLog(QStringLiteral("Recording the downloaded files took too long; quitting without the rest."));
 }
 
 bool DownloadEngine::moreUrgentWork(const QUuid& camera, int rank) const
@@ -578,8 +602,8 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         });
         m_model.setCurrent(std::nullopt);
         resetBase();
-        m_rowsBeingWritten.emplace_back(run.generation,
-                                        kit::AppDatabase::Upload {*path, file.size, run.shot.key, version});
+        m_rowsBeingWritten.push_back({run.generation, run.library, run.folder,
+                                      kit::AppDatabase::Upload {*path, file.size, run.shot.key, version}});
         m_indexWriter.add(&DownloadEngine::recordLast, this, model, run, version, file.size, *path);
         co_return false;
     }
@@ -865,8 +889,8 @@ QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit:
             co_return;
     }
     const kit::AppDatabase::Upload written {path, size, run.shot.key, version};
-    std::erase_if(m_rowsBeingWritten, [&written, generation = run.generation](const auto& row) {
-        return row.first == generation && row.second == written;
+    std::erase_if(m_rowsBeingWritten, [&written, generation = run.generation](const PendingRow& pending) {
+        return pending.vault == generation && pending.row == written;
     });
     const uint64_t id = run.shot.id;
     m_model.editState(&ModelState::recording, nullptr, [id](ItemIDs& recording) { return recording.remove(id); });

@@ -14,12 +14,17 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace kit {
+class VaultLibrary;
+}
 
 namespace app {
 
@@ -53,6 +58,9 @@ public:
     // The rows of the open vault that the index's writer has yet to write: their files are already
     // at their final names.
     QList<kit::AppDatabase::Upload> rowsBeingWritten() const;
+    // At quit: writes the rows the index's writer has yet to write (their names made durable
+    // first), the main thread waiting up to `limit`; a row written twice is written once.
+    void finishBeforeQuit(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
     // The fixed values of one run of downloadOriginal, and what the run downloads.
@@ -133,8 +141,14 @@ private:
     // Held while a path choice reads the index: the writer's row waits for it rather than the
     // choice for the row's commit, which holds the index's one connection while it reaches the disk.
     kit::AsyncMutex m_pathChoice;
-    // The rows the writer has yet to write, with the vault session they belong to.
-    std::vector<std::pair<uint64_t, kit::AppDatabase::Upload>> m_rowsBeingWritten;
+    // A row the writer has yet to write, with the vault session, index and folder it belongs to.
+    struct PendingRow {
+        uint64_t vault = 0;
+        std::shared_ptr<kit::VaultLibrary> library;
+        QString root;
+        kit::AppDatabase::Upload row;
+    };
+    std::vector<PendingRow> m_rowsBeingWritten;
     // The index's writer for the shots' last rows in a folder vault: one at a time, in the order
     // their files were written, beside the downloads that follow.
     kit::TaskGroup m_indexWriter {{}, 1};

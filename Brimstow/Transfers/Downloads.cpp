@@ -116,6 +116,11 @@ QCoro::Task<> Downloads::downloadOriginal(kit::CameraItem shot, int rank, std::s
     return m_engine->downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
 }
 
+void Downloads::finishBeforeQuit()
+{
+    m_engine->finishBeforeQuit();
+}
+
 void Downloads::updateTransferSpeed(uint64_t id, uint64_t bytes)
 {
     m_engine->updateTransferSpeed(id, bytes);
