@@ -11,8 +11,13 @@
 // Each throughput is the card's bytes over the span from the first download's start to the last
 // one's end, read alike for both from the written files: the earliest birth time (the partial
 // file is made when its download starts and becomes the final file by a link) to the latest
-// change time (the link that completes it). The bare span is also clocked. Printed with the
-// timeline of the run. Needs root, like the roads.
+// change time (the link that completes it). The bare span is also clocked. The time between files
+// is also read as it happens, from the kernel's notices of each partial file made and each final
+// name given, on the bench's own clock: the files' times are kept to the file system's timer tick
+// (4 ms here) unless a finer time was handed out just before, which the application's index
+// writes do between its files and the bare path does not, so the files' times read the
+// application's waits longer than they are. Printed with the timeline of the run. Needs root,
+// like the roads.
 #include "GLibBuses.h"
 #include "Pairing.h"
 #include "RoadPeers.h"
@@ -28,6 +33,7 @@
 #include "BrimstowKit/Shots/MediaFixture.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
 #include "BrimstowKit/Transfer/SSHTunnel.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "support/RunTask.h"
 #include "support/SessionKeyring.h"
@@ -45,15 +51,23 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -223,6 +237,120 @@ bool downloadSpan(const QString& folder, const std::vector<CardFile>& files, Spa
     return true;
 }
 
+// Watches a folder and every folder made below it on a thread of its own and notes, on the
+// monotonic clock, when a card file's partial file is made (a download starts) and when its final
+// name appears (the download ends). A file made in a new folder before its watch is added is not
+// seen; the gaps around it are left out and counted.
+class FileEvents {
+public:
+    FileEvents(const QString& root, const std::vector<CardFile>& files)
+    {
+        for (const CardFile& file : files) {
+            const QByteArray name = QFile::encodeName(QFileInfo(file.path).fileName());
+            m_finals.insert(name.toStdString());
+            m_partials.insert((name + '.' + kit::UnfinishedMark::sideSuffix).toStdString());
+        }
+        m_notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_stop = ::eventfd(0, EFD_CLOEXEC);
+        if (m_notify < 0 || m_stop < 0)
+            return;
+        watchTree(QFile::encodeName(root).toStdString());
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FileEvents() { stop(); }
+    FileEvents(const FileEvents&) = delete;
+    FileEvents& operator=(const FileEvents&) = delete;
+
+    void stop()
+    {
+        if (m_thread.joinable()) {
+            const uint64_t one = 1;
+            (void)!::write(m_stop, &one, sizeof one);
+            m_thread.join();
+        }
+        for (const int descriptor : {m_notify, m_stop})
+            if (descriptor >= 0)
+                ::close(descriptor);
+        m_notify = m_stop = -1;
+    }
+
+    // The seconds from each final name to the next partial file made, summed, the gaps summed and
+    // the gaps that could not be read (an end or a start not seen).
+    struct Between {
+        double seconds = 0;
+        int gaps = 0;
+        int unseen = 0;
+    };
+    Between between(size_t files) const
+    {
+        const std::lock_guard guard(m_lock);
+        Between found;
+        for (size_t i = 0; i + 1 < m_events.size(); ++i) {
+            if (m_events[i].ends && !m_events[i + 1].ends) {
+                found.seconds += m_events[i + 1].at - m_events[i].at;
+                ++found.gaps;
+            }
+        }
+        found.unseen = int(files) - 1 - found.gaps;
+        return found;
+    }
+
+private:
+    struct Event {
+        double at;
+        bool ends;
+    };
+
+    void watchTree(const std::string& folder)
+    {
+        const int watch = ::inotify_add_watch(m_notify, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+        if (watch < 0)
+            return;
+        m_folders[watch] = folder;
+        QDir dir(QFile::decodeName(folder.c_str()));
+        for (const QString& below : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            watchTree(folder + '/' + QFile::encodeName(below).toStdString());
+    }
+
+    void run()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        pollfd waits[2] {{m_notify, POLLIN, 0}, {m_stop, POLLIN, 0}};
+        while (::poll(waits, 2, -1) >= 0 && !(waits[1].revents & POLLIN)) {
+            const ssize_t length = ::read(m_notify, buffer, sizeof buffer);
+            timespec now {};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            const double at = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+            for (ssize_t offset = 0; offset < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+                offset += ssize_t(sizeof(inotify_event) + event->len);
+                if (event->len == 0)
+                    continue;
+                const std::string name(event->name);
+                if (event->mask & IN_ISDIR) {
+                    if (const auto folder = m_folders.find(event->wd); folder != m_folders.end())
+                        watchTree(folder->second + '/' + name);
+                    continue;
+                }
+                const bool ends = m_finals.count(name) > 0;
+                if (!ends && m_partials.count(name) == 0)
+                    continue;
+                const std::lock_guard guard(m_lock);
+                m_events.push_back({at, ends});
+            }
+        }
+    }
+
+    int m_notify = -1;
+    int m_stop = -1;
+    std::set<std::string> m_finals;
+    std::set<std::string> m_partials;
+    std::map<int, std::string> m_folders;
+    mutable std::mutex m_lock;
+    std::vector<Event> m_events;
+    std::thread m_thread;
+};
+
 QCoro::Task<> quietConnect(std::shared_ptr<kit::PTPSession> session)
 {
     kit::PTPSession::Log quiet = [](const QString&) {};
@@ -302,10 +430,11 @@ public:
 
     // The application, on a computer of its own for each round, from its start until every shot
     // is in the vault; its wall time in seconds, or what failed.
-    std::string road(int round, double& wall)
+    std::string road(int round, double& wall, FileEvents::Between& between)
     {
         road::Computer computer(m_root.filePath(QStringLiteral("computer%1").arg(round)));
         QDir().mkpath(vault());
+        FileEvents events(vault(), files);
         road::pair(computer, kit::AppDatabase::Folder {kit::Vault::open(vault()).url(), {}, {}}, m_identifier,
                    *m_side->server);
         QElapsedTimer clock;
@@ -329,6 +458,8 @@ public:
             return "not every shot reaches the vault:\n" + app.output().toStdString();
         wall = double(clock.nsecsElapsed()) / 1e9;
         timeline.mark(QStringLiteral("road: every shot in the vault"));
+        events.stop();
+        between = events.between(files.size());
         app.quit();
         timeline.mark(QStringLiteral("road: application quit"));
         // The application's log, with its times, stays beside this program for a reader of where
@@ -343,9 +474,10 @@ public:
 
     // The bare path through a tunnel of its own; the clocked seconds of the downloads, or what
     // failed.
-    std::string bare(double& clocked)
+    std::string bare(double& clocked, FileEvents::Between& between)
     {
         QDir().mkpath(bareFolder());
+        FileEvents events(bareFolder(), files);
         const testsupport::SSHServer& server = *m_side->server;
         kit::SSHTunnel tunnel(road::Namespaces::cameraAddress, {server.user(), server.password(), server.fingerprint});
         std::shared_ptr<kit::PTPSession> session;
@@ -364,6 +496,8 @@ public:
             runTask([&] { return downloadAll(session, contents, bareFolder()); }, 900s);
             clocked = double(clock.nsecsElapsed()) / 1e9;
             timeline.mark(QStringLiteral("bare: every file downloaded"));
+            events.stop();
+            between = events.between(files.size());
             runTask([&] { return session->close(); });
         } catch (const std::exception& error) {
             if (session)
@@ -389,10 +523,12 @@ private:
 };
 
 // One round's downloads, printed.
-void print(const char* who, const Span& span, double megabytes)
+void print(const char* who, const Span& span, const FileEvents::Between& between, double megabytes)
 {
-    std::printf("  %-12s downloads %.2f s: %.2f s inside the files (%.1f MB/s), %.2f s between them\n", who, span.span,
-                span.busy, megabytes / span.busy, span.span - span.busy);
+    std::printf("  %-12s downloads %.2f s: %.2f s inside the files (%.1f MB/s), %.2f s between them; as it happens "
+                "%.3f s between them (%d gaps, %d not seen)\n",
+                who, span.span, span.busy, megabytes / span.busy, span.span - span.busy, between.seconds, between.gaps,
+                between.unseen);
 }
 
 void roadBeside(benchmark::State& state)
@@ -407,6 +543,8 @@ void roadBeside(benchmark::State& state)
     double clocked = 0;
     Span app;
     Span bare;
+    double appBetween = 0;
+    double bareBetween = 0;
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -414,7 +552,8 @@ void roadBeside(benchmark::State& state)
         double roundClocked = 0;
         ::sync();
         Span appSpan;
-        const std::string road = bench.road(round, roundWall);
+        FileEvents::Between appSeen;
+        const std::string road = bench.road(round, roundWall, appSeen);
         const bool appRead = road.empty() && downloadSpan(bench.vaultShots(), bench.files, appSpan);
         // Each round's copies go before the next are made, so the disk holds two gigabytes.
         QDir(bench.vault()).removeRecursively();
@@ -424,7 +563,8 @@ void roadBeside(benchmark::State& state)
         }
         ::sync();
         Span bareSpan;
-        const std::string bareRun = bench.bare(roundClocked);
+        FileEvents::Between bareSeen;
+        const std::string bareRun = bench.bare(roundClocked, bareSeen);
         const bool bareRead = bareRun.empty() && downloadSpan(bench.bareFolder(), bench.files, bareSpan);
         QDir(bench.bareFolder()).removeRecursively();
         if (!bareRead) {
@@ -434,8 +574,10 @@ void roadBeside(benchmark::State& state)
         state.SetIterationTime(roundWall);
         std::printf("round %d: %zu files, %.0f MB; the road's wall time %.2f s (start to every shot in the vault)\n",
                     round, bench.files.size(), megabytes, roundWall);
-        print("application:", appSpan, megabytes);
-        print("bare:", bareSpan, megabytes);
+        print("application:", appSpan, appSeen, megabytes);
+        print("bare:", bareSpan, bareSeen, megabytes);
+        appBetween += appSeen.seconds;
+        bareBetween += bareSeen.seconds;
         wall += roundWall;
         clocked += roundClocked;
         app.span += appSpan.span;
@@ -451,6 +593,8 @@ void roadBeside(benchmark::State& state)
     state.counters["app_over_bare"] = bare.span / app.span;
     state.counters["app_between_s"] = (app.span - app.busy) / rounds;
     state.counters["bare_between_s"] = (bare.span - bare.busy) / rounds;
+    state.counters["app_between_seen_s"] = appBetween / rounds;
+    state.counters["bare_between_seen_s"] = bareBetween / rounds;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/DownloadSide.h"
 #include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/VaultSession/Archive.h"
@@ -170,6 +171,7 @@ void AppModel::willTerminate()
     m_queueStore->finishBeforeQuit();
     if (!m_vault)
         return;
+    m_downloads->finishBeforeQuit();
     // The vault writes its index back and gives the lease back, the main thread waiting for it.
     m_vault->setWaitOnLeave(true);
     m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::leave));

@@ -67,6 +67,9 @@ public:
     virtual void updateTransferSpeed(uint64_t id, uint64_t bytes) = 0;
     virtual bool moreUrgentWork(const QUuid& camera, int rank) const = 0;
     virtual void clearCurrent() = 0;
+    // At quit: the index rows of the files already named are written before the vault leaves,
+    // the main thread waiting for them.
+    virtual void finishBeforeQuit() = 0;
 
     virtual void startBackupBatch(const QUuid& camera) = 0;
     virtual void dropBackupQueue(const QUuid& camera) = 0;

@@ -34,6 +34,7 @@
 #include <QTimeZone>
 
 #include <chrono>
+#include <semaphore>
 
 #include <exception>
 
@@ -166,36 +167,37 @@ void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
     });
 }
 
-// A version's row written, or why not: its file's folder flush failing before it is a failed
-// write of the file (a DownloadWriteFailed), the row itself failing the text of why.
-struct RowOutcome {
-    std::exception_ptr writeFailed;
-    std::optional<QString> notRecorded;
-};
-
-// Writes the row of a version's file; with `flushIn` (the vault's root), the file's final name is
-// made durable first, so the index never names a file a crash could take away.
-QCoro::Task<RowOutcome> recordInIndex(std::shared_ptr<kit::VaultLibrary> library, QString key, kit::Version version,
-                                      QString path, uint64_t size, std::optional<QString> flushIn = std::nullopt)
+QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibrary> library, QString key,
+                                                  kit::Version version, QString path, uint64_t size)
 {
-    auto record = [library, flushIn, key, version, path, size]() -> RowOutcome {
-        if (flushIn) {
-            try {
-                kit::PartialFile::flushName(path, *flushIn);
-            } catch (const std::exception& error) {
-                const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
-                return {std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error))), {}};
-            }
-        }
+    auto record = [library, key, version, path, size]() -> std::optional<QString> {
         try {
             library->database().recordBackup(key, version, path, size);
-            return {};
+            return std::nullopt;
         } catch (const std::exception& error) {
-            return {{}, errorText(error)};
+            return errorText(error);
         }
     };
-    const RowOutcome outcome = co_await kit::offMain(std::move(record));
-    co_return outcome;
+    const std::optional<QString> failure = co_await kit::offMain(std::move(record));
+    co_return failure;
+}
+
+// The shot's last version, whose download left its folder's flush to the index's writer: its
+// final name is made durable before its row is written, so the index never names a file a crash
+// could take away. A failed flush is a failed write of the file (a DownloadWriteFailed), or none.
+QCoro::Task<std::exception_ptr> flushFinalName(QString root, QString path)
+{
+    auto flush = [root, path]() -> std::exception_ptr {
+        try {
+            kit::PartialFile::flushName(path, root);
+            return nullptr;
+        } catch (const std::exception& error) {
+            const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
+            return std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error)));
+        }
+    };
+    const std::exception_ptr failure = co_await kit::offMain(std::move(flush));
+    co_return failure;
 }
 
 // How a failed transfer of one version ends the run.
@@ -386,6 +388,37 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
     }
 }
 
+QList<kit::AppDatabase::Upload> DownloadEngine::rowsBeingWritten() const
+{
+    QList<kit::AppDatabase::Upload> rows;
+    for (const PendingRow& pending : m_rowsBeingWritten)
+        if (pending.vault == m_model.vaultSession())
+            rows.append(pending.row);
+    return rows;
+}
+
+void DownloadEngine::finishBeforeQuit(std::chrono::milliseconds limit)
+{
+    if (m_rowsBeingWritten.empty())
+        return;
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    // A counted worker: should the limit pass, the program's end still waits for it.
+    kit::startWorkerThread(QStringLiteral("recording the downloaded files"), [rows = m_rowsBeingWritten, done] {
+        for (const PendingRow& pending : rows) {
+            const kit::AppDatabase::Upload& row = pending.row;
+            try {
+                kit::PartialFile::flushName(row.path, pending.root);
+                pending.library->database().recordBackup(row.key, row.version, row.path, row.size);
+            } catch (const std::exception& error) {
+                kit::appLog(notRecordedLine(row.path, row.version, errorText(error)));
+            }
+        }
+        done->release();
+    });
+    if (!done->try_acquire_for(limit))
+        kit::appLog(QStringLiteral("Recording the downloaded files took too long; quitting without the rest."));
+}
+
 bool DownloadEngine::moreUrgentWork(const QUuid& camera, int rank) const
 {
     Q_ASSERT(kit::isMainThread());
@@ -459,7 +492,18 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
     plan.total = orderTotal(plan.work);
     if (plan.work.isEmpty())
         co_return plan;
+    // The index's writer holds its next row until the choice has read the index; the choice sees
+    // the rows not yet written among the names taken.
+    try {
+        co_await m_pathChoice.lock();
+    } catch (const kit::CancellationError&) {
+        // The engine went meanwhile.
+        co_return std::nullopt;
+    }
     const PathChoice choice = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    if (!model)
+        co_return std::nullopt;
+    m_pathChoice.unlock();
     if (replaced(model, run.generation))
         co_return std::nullopt;
     switch (choice.kind) {
@@ -559,6 +603,8 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         });
         m_model.setCurrent(std::nullopt);
         resetBase();
+        m_rowsBeingWritten.push_back({run.generation, run.library, run.folder,
+                                      kit::AppDatabase::Upload {*path, file.size, run.shot.key, version}});
         m_indexWriter.add(&DownloadEngine::recordLast, this, model, run, version, file.size, *path);
         co_return false;
     }
@@ -806,8 +852,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
             co_return false;
         }
     }
-    const std::optional<QString> notRecorded =
-        (co_await recordInIndex(run.library, run.shot.key, version, path, size)).notRecorded;
+    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
     if (replaced(model, run.generation)) {
         if (model)
             stopQuietly();
@@ -824,24 +869,46 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const RowOutcome outcome = co_await recordInIndex(run.library, run.shot.key, version, path, size, run.folder);
+    const std::exception_ptr writeFailed = co_await flushFinalName(run.folder, path);
     if (!model)
         co_return;
+    std::optional<QString> notRecorded;
+    if (!writeFailed) {
+        // A path choice reading the index goes first; it counts this row among the names taken.
+        if (m_pathChoice.isLocked()) {
+            try {
+                co_await m_pathChoice.lock();
+            } catch (const kit::CancellationError&) {
+                // The engine went meanwhile.
+                co_return;
+            }
+            if (!model)
+                co_return;
+            m_pathChoice.unlock();
+        }
+        notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+        if (!model)
+            co_return;
+    }
+    const kit::AppDatabase::Upload written {path, size, run.shot.key, version};
+    std::erase_if(m_rowsBeingWritten, [&written, generation = run.generation](const PendingRow& pending) {
+        return pending.vault == generation && pending.row == written;
+    });
     const uint64_t id = run.shot.id;
     m_model.editState(&ModelState::recording, nullptr, [id](ItemIDs& recording) { return recording.remove(id); });
     // A vault switched meanwhile leaves the shot queued, as an end during its download would.
     if (replaced(model, run.generation))
         co_return;
-    if (outcome.writeFailed) {
+    if (writeFailed) {
         // The file's name may not survive a crash: the shot stays queued, as after any failed write.
         const bool there = co_await vaultStillThere(run);
         if (there)
-            stopOnWriteFailure(run, size, outcome.writeFailed);
+            stopOnWriteFailure(run, size, writeFailed);
         co_return;
     }
-    if (outcome.notRecorded) {
+    if (notRecorded) {
         setFailure(id, text(FailureText::notRecorded));
-        kit::appLog(notRecordedLine(run.name, version, *outcome.notRecorded));
+        kit::appLog(notRecordedLine(run.name, version, *notRecorded));
     } else {
         countBackedUp(run, version, size, path);
     }

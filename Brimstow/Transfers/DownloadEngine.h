@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Transfer/DownloadCallbacks.h"
 #include "BrimstowKit/Values/CameraItem.h"
 
@@ -12,10 +14,17 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
+
+namespace kit {
+class VaultLibrary;
+}
 
 namespace app {
 
@@ -46,6 +55,12 @@ public:
     bool moreUrgentWork(const QUuid& camera, int rank) const;
     // The current download is interrupted: its partial bytes are kept while the shot stays queued.
     void clearCurrent();
+    // The rows of the open vault that the index's writer has yet to write: their files are already
+    // at their final names.
+    QList<kit::AppDatabase::Upload> rowsBeingWritten() const;
+    // At quit: writes the rows the index's writer has yet to write (their names made durable
+    // first), the main thread waiting up to `limit`; a row written twice is written once.
+    void finishBeforeQuit(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
     // The fixed values of one run of downloadOriginal, and what the run downloads.
@@ -91,9 +106,9 @@ private:
     QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);
     QCoro::Task<bool> recordInFolder(Run run, kit::Version version, uint64_t size, QString path);
     // The index's writer makes the final name of the shot's last version in a folder vault
-    // durable and records it, then the shot counts as backed up and leaves the queue (or leaves
-    // it with its failure text); a failed flush is a failed write: the shot stays queued and the
-    // writing stops.
+    // durable and records it once no path choice reads the index, then the shot counts as backed
+    // up and leaves the queue (or leaves it with its failure text); a failed flush is a failed
+    // write: the shot stays queued and the writing stops.
     QCoro::Task<> recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size, QString path);
     // The recorded version counts as backed up.
     void countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path);
@@ -124,6 +139,17 @@ private:
     // The watch of the vault session `m_roomWatchVault`, once there was a stop for room.
     std::optional<kit::TaskGroup> m_roomWatch;
     uint64_t m_roomWatchVault = 0;
+    // Held while a path choice reads the index: the writer's row waits for it rather than the
+    // choice for the row's commit, which holds the index's one connection while it reaches the disk.
+    kit::AsyncMutex m_pathChoice;
+    // A row the writer has yet to write, with the vault session, index and folder it belongs to.
+    struct PendingRow {
+        uint64_t vault = 0;
+        std::shared_ptr<kit::VaultLibrary> library;
+        QString root;
+        kit::AppDatabase::Upload row;
+    };
+    std::vector<PendingRow> m_rowsBeingWritten;
     // The index's writer for the shots' last rows in a folder vault: one at a time, in the order
     // their files were written, beside the downloads that follow.
     kit::TaskGroup m_indexWriter {{}, 1};

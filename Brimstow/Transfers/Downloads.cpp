@@ -106,13 +106,19 @@ bool Downloads::downloadsCanRun() const
 QCoro::Task<PathChoice> Downloads::choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault,
                                                QString root)
 {
-    return m_placement->choosePaths(std::move(shot), std::move(camera), vault, std::move(root));
+    return m_placement->choosePaths(std::move(shot), std::move(camera), vault, std::move(root),
+                                    m_engine->rowsBeingWritten());
 }
 
 QCoro::Task<> Downloads::downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
                                           kit::Lane lane)
 {
     return m_engine->downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
+}
+
+void Downloads::finishBeforeQuit()
+{
+    m_engine->finishBeforeQuit();
 }
 
 void Downloads::updateTransferSpeed(uint64_t id, uint64_t bytes)

@@ -51,6 +51,7 @@ public:
     void updateTransferSpeed(uint64_t id, uint64_t bytes) override;
     bool moreUrgentWork(const QUuid& camera, int rank) const override;
     void clearCurrent() override;
+    void finishBeforeQuit() override;
 
     void startBackupBatch(const QUuid& camera) override;
     void dropBackupQueue(const QUuid& camera) override;

@@ -95,7 +95,7 @@ std::map<kit::Version, QString> Placement::naturalPaths(const kit::CameraItem& s
 }
 
 QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault,
-                                               QString root)
+                                               QString root, QList<kit::AppDatabase::Upload> named)
 {
     Q_ASSERT(kit::isMainThread());
     QPointer<AppModel> model(&m_model);
@@ -108,12 +108,14 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
         known.insert_or_assign(version, path);
     const std::shared_ptr<kit::VaultLibrary> library = vault->library();
     const bool onShare = vault->isOnShare();
-    QList<kit::AppDatabase::Upload> uploads;
+    // A file named before its row is in the index is another shot's as its row will say, not a
+    // file no record claims that this shot could take for its own or be refused by.
+    QList<kit::AppDatabase::Upload> uploads = std::move(named);
     if (onShare) {
         std::optional<QList<kit::AppDatabase::Upload>> pending = co_await m_model.queueStore().pendingUploads();
         if (replaced())
             co_return PathChoice {PathChoice::Kind::replaced, {}};
-        uploads = pending.value_or(QList<kit::AppDatabase::Upload> {});
+        uploads += pending.value_or(QList<kit::AppDatabase::Upload> {});
     }
     const Answer answer = co_await chooseStem(shot, natural, known, library, std::move(uploads), root, onShare);
     if (replaced())

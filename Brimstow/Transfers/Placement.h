@@ -3,6 +3,7 @@
 #include "Brimstow/Values/PathChoice.h"
 
 #include "BrimstowKit/CameraLink/CameraList.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/ContentFile.h"
 
@@ -26,8 +27,10 @@ class Placement {
 public:
     explicit Placement(AppModel& model) : m_model(model) {}
 
-    // Never throws.
-    QCoro::Task<PathChoice> choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault, QString root);
+    // Never throws. `named` are the index rows of files already at their final names whose rows
+    // are still being written: their paths count as recorded for their own shots.
+    QCoro::Task<PathChoice> choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault, QString root,
+                                        QList<kit::AppDatabase::Upload> named);
     // The card path made safe and put under the camera's folder; none for a path refused.
     static std::optional<QString> cameraFolderPath(const kit::ContentFile& file, const kit::CameraRecord& camera);
     static std::map<kit::Version, QString> naturalPaths(const kit::CameraItem& shot, const kit::CameraRecord& camera);

@@ -707,6 +707,29 @@ TEST(DownloadEngine, TheNextShotDownloadsWhileTheRowOfTheOneBeforeIsWritten)
     EXPECT_FALSE(model.nextCameraWork(cameraA));
 }
 
+// A quit right after a shot's last file is named: its row, still with the index's writer, is in
+// the index before the vault writes the index back.
+TEST(DownloadEngine, AQuitRightAfterTheLastFileIsNamedStillRecordsIt)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00023.JPG", 30'000, 1'700'002'300);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    model.sessionStarted(session.ptp, cameraA);
+    const std::optional<app::CameraWorkPick> pick = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(pick && pick->original);
+    runTask([&] { return model.downloadOriginal(pick->shot, pick->rank, session.ptp, freeLane()); });
+    const QString path = "A/DCIM/100MSDCF/DSC00023.JPG";
+    ASSERT_TRUE(QFile::exists(w.world->vault + "/" + path));
+    // No turn of the event loop between the end of the download and the quit: the writer has not
+    // started.
+    ASSERT_TRUE(w.world->world.index().backupPaths(pick->shot.key).empty());
+    model.willTerminate();
+    EXPECT_EQ(w.world->world.index().backupPaths(pick->shot.key),
+              (std::map<Version, QString> {{Version::still, path}}));
+}
+
 // The last file of a shot written, its row not: the shot leaves the queue with its failure text.
 TEST(DownloadEngine, AFailedLastRowInAFolderVaultDequeuesWithItsText)
 {

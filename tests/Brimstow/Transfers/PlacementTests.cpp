@@ -6,6 +6,7 @@
 #include "Brimstow/Transfers/FailureText.h"
 #include "Brimstow/Transfers/Placement.h"
 
+#include "BrimstowKit/Shots/MediaFixture.h"
 #include "support/StandardStreams.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,35 @@ TEST(Placement, WhatCannotBeToldIsSkippedUnlessTheVaultIsGone)
     EXPECT_EQ(gone.kind, Kind::unreachable);
     EXPECT_TRUE(w.model->state().failures.isEmpty());
     EXPECT_FALSE(log.contains("Skipped"));
+}
+
+// The shot before, of the same name and time, is at its final name while its index row is still
+// being written: the file is that shot's, as its row will say, so this shot goes to the next stem
+// rather than taking the file for its own (same size) or being skipped for it (another size).
+TEST(Placement, AFileWhoseRowIsStillBeingWrittenIsAnotherShots)
+{
+    const QString path = QStringLiteral("A/") + stillPath;
+    for (const bool sameSize : {true, false}) {
+        TransfersWorld w = placementWorld();
+        const QString file = w.vault + u'/' + path;
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(fixture::writeJpeg(file, fixture::picture(64, 48)));
+        fixture::tagExif(file, {{"Exif.Photo.DateTimeOriginal", "2024:06:01 12:00:00"}});
+        const auto size = uint64_t(QFileInfo(file).size());
+        kit::CameraItem shot = w.shot("new");
+        if (sameSize)
+            shot.files[Version::still].size = size;
+        app::Placement placement(*w.model);
+        const kit::CameraRecord camera = *w.model->state().cameraList.record(cameraA);
+        const QList<kit::AppDatabase::Upload> named {{path, size, QStringLiteral("before"), Version::still}};
+        const app::PathChoice choice =
+            runTask([&] { return placement.choosePaths(shot, camera, w.world.archive, w.vault, named); });
+        ASSERT_EQ(choice.kind, Kind::paths) << sameSize;
+        EXPECT_EQ(choice.paths,
+                  (std::map<Version, QString> {{Version::raw, "A/DCIM/100MSDCF/DSC01234-2.ARW"},
+                                               {Version::still, "A/DCIM/100MSDCF/DSC01234-2.JPG"}}))
+            << sameSize;
+    }
 }
 
 TEST(Placement, OnAShareTheUploadsClaimTheirStemsAndTheCacheIsNotLookedAt)
