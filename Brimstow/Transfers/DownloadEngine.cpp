@@ -182,22 +182,27 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
     co_return failure;
 }
 
+// A flush of a file's final name: failed, it is a failed write of the file (a DownloadWriteFailed).
+struct FlushedName {
+    std::exception_ptr writeFailed;
+};
+
 // The shot's last version, whose download left its folder's flush to the index's writer: its
 // final name is made durable before its row is written, so the index never names a file a crash
-// could take away. A failed flush is a failed write of the file (a DownloadWriteFailed), or none.
-QCoro::Task<std::exception_ptr> flushFinalName(QString root, QString path)
+// could take away.
+QCoro::Task<FlushedName> flushFinalName(QString root, QString path)
 {
-    auto flush = [root, path]() -> std::exception_ptr {
+    auto flush = [root, path]() -> FlushedName {
         try {
             kit::PartialFile::flushName(path, root);
-            return nullptr;
+            return {};
         } catch (const std::exception& error) {
             const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
-            return std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error)));
+            return {std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error)))};
         }
     };
-    const std::exception_ptr failure = co_await kit::offMain(std::move(flush));
-    co_return failure;
+    const FlushedName flushed = co_await kit::offMain(std::move(flush));
+    co_return flushed;
 }
 
 // How a failed transfer of one version ends the run.
@@ -869,7 +874,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
-    const std::exception_ptr writeFailed = co_await flushFinalName(run.folder, path);
+    const std::exception_ptr writeFailed = (co_await flushFinalName(run.folder, path)).writeFailed;
     if (!model)
         co_return;
     std::optional<QString> notRecorded;
