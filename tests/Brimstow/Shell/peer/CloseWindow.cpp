@@ -44,9 +44,17 @@ int main(int argc, char** argv)
     message.type = atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(connection) <= 0;
+    // Waits for the server to have carried out the send (an error, such as a window that is gone,
+    // comes back here) before it hangs up: an X server that finds the connection closed when it
+    // comes to read it drops the requests still unread, and under load the message would be lost.
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection,
+                          xcb_send_event_checked(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                                                 reinterpret_cast<const char*>(&message))),
+        &std::free);
+    const bool failed = error || xcb_connection_has_error(connection);
+    if (error)
+        std::fprintf(stderr, "CloseWindow: the X server refused the message (error %d)\n", int(error->error_code));
     xcb_disconnect(connection);
-    return failed;
+    return failed ? 1 : 0;
 }
