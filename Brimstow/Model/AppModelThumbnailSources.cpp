@@ -8,6 +8,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Log/AppLog.h"
@@ -244,7 +245,9 @@ QCoro::Task<> AppModel::keepScreennail(QPointer<AppModel> model, QByteArray data
                         model->addFailedThumbnail(id);
                 }
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            // A picture that could not be written or made small enough: the maker makes it.
+            kit::appLog(kit::errorText(error));
             if (model && model->m_state.session)
                 model->addFailedThumbnail(id);
         }

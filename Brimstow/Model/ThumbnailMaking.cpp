@@ -1,6 +1,7 @@
 #include "Brimstow/Model/ThumbnailMaking.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -110,20 +112,43 @@ bool ThumbnailMaking::writePicture(const QString& file, const QByteArray& data)
             if (!QByteArrayView("\0\xFF\r\n ", 5).contains(data[at]))
                 return false;
     }
-    writeFile(file, data);
-    // A vault's pack holds no thumbnail over its limit, and the publication would drop the
-    // record of a larger one: that picture is kept at the size the maker makes from a file.
-    const bool fits = data.size() <= kit::ThumbnailPacks::thumbnailLimit;
-    // Judged by the grid's own decoder: what it cannot show is no picture.
-    const QImage picture = kit::imageThumbnail(file, fits ? checkedEdge : edge);
-    const QByteArray smaller = fits || picture.isNull() ? QByteArray() : encode(picture, quality);
-    if (!picture.isNull() && (fits || !smaller.isEmpty())) {
-        if (!fits)
-            writeFile(file, smaller);
-        return true;
+    // The bytes are judged in the hidden temporary file, before it is renamed onto the thumbnail:
+    // a thumbnail already there stays as it is unless the new one is kept.
+    enum class Judged { kept, noPicture, notSmaller } judged = Judged::kept;
+    try {
+        writeFile(file, [&](int descriptor) {
+            if (const int error = kit::DurableWrite::writeAll(descriptor, data.constData(), std::size_t(data.size())))
+                return error;
+            // A vault's pack holds no thumbnail over its limit, and the publication would drop the
+            // record of a larger one: that picture is kept at the size the maker makes from a file.
+            const bool fits = data.size() <= kit::ThumbnailPacks::thumbnailLimit;
+            // Judged by the grid's own decoder: what it cannot show is no picture.
+            const QImage picture =
+                kit::imageThumbnail(QStringLiteral("/proc/self/fd/%1").arg(descriptor), fits ? checkedEdge : edge);
+            if (picture.isNull()) {
+                judged = Judged::noPicture;
+                return ECANCELED;
+            }
+            if (fits)
+                return 0;
+            const QByteArray smaller = encode(picture, quality);
+            if (smaller.isEmpty()) {
+                judged = Judged::notSmaller;
+                return ECANCELED;
+            }
+            if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
+                return errno;
+            return kit::DurableWrite::writeAll(descriptor, smaller.constData(), std::size_t(smaller.size()));
+        });
+    } catch (const kit::SystemError&) {
+        // A fill that refused the bytes has removed the temporary file; only a failed write throws.
+        if (judged == Judged::kept)
+            throw;
     }
-    QFile::remove(file);
-    return false;
+    if (judged == Judged::notSmaller)
+        throw kit::Error(QStringLiteral("Cannot make a smaller thumbnail of ") + file
+                         + QStringLiteral(" for the vault's packs."));
+    return judged == Judged::kept;
 }
 
 QByteArray ThumbnailMaking::encode(const QImage& image, int quality)
@@ -154,6 +179,13 @@ bool ThumbnailMaking::writeJPEG(const QImage& image, const QString& target, int 
 
 void ThumbnailMaking::writeFile(const QString& file, const QByteArray& data)
 {
+    writeFile(file, [&data](int descriptor) {
+        return kit::DurableWrite::writeAll(descriptor, data.constData(), std::size_t(data.size()));
+    });
+}
+
+void ThumbnailMaking::writeFile(const QString& file, const kit::DurableWrite::Fill& fill)
+{
     kit::assertMayBlock();
     const QFileInfo info(file);
     const QString folder = info.path();
@@ -165,7 +197,7 @@ void ThumbnailMaking::writeFile(const QString& file, const QByteArray& data)
                                    QFile::encodeName(QLatin1Char('.')
                                                      + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
                                                      + QStringLiteral(".tmp")),
-                                   data)
+                                   fill)
         : kit::DurableWrite::Outcome {kit::DurableWrite::Step::create, errno};
     if (!written.ok())
         throw kit::SystemError(QStringLiteral("Cannot write ") + file + QStringLiteral(": ")

@@ -2,6 +2,7 @@
 
 #include "Brimstow/Values/Made.h"
 
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Values/Version.h"
 
 #include <QByteArray>
@@ -57,9 +58,10 @@ struct ThumbnailMaking {
     static QByteArray videoJPEG(const Source& source, int quality);
     // Writes the bytes as the file (as writeFile) when they are a picture the grid shows: one its
     // decoder reads, and of a JPEG whole up to its last end marker with at most padding after it.
-    // A picture larger than a vault's pack holds is written as a JPEG of at most `edge`. false,
-    // and no file, for bytes that are no picture. Throws when the file cannot be written.
-    // Blocking.
+    // A picture larger than a vault's pack holds is written as a JPEG of at most `edge`. false
+    // for bytes that are no picture: they are judged in the temporary file, so a thumbnail
+    // already there stays as it was. Throws kit::SystemError when the file cannot be written and
+    // kit::Error when a large picture cannot be made smaller. Blocking.
     static bool writePicture(const QString& file, const QByteArray& data);
     // The image as JPEG of the quality; empty on failure.
     static QByteArray encode(const QImage& image, int quality);
@@ -69,6 +71,11 @@ struct ThumbnailMaking {
     // its folder (".", a new UUID in upper case, ".tmp") that a listing of the folder passes over
     // and that a failed write removes; makes the folder first. Throws kit::SystemError.
     static void writeFile(const QString& file, const QByteArray& data);
+
+private:
+    // writeFile with the temporary file's content written by the fill; a fill that fails leaves
+    // nothing and throws as a failed write.
+    static void writeFile(const QString& file, const kit::DurableWrite::Fill& fill);
 };
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include "support/StandardStreams.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -141,8 +142,11 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
         const char* name;
         QByteArray preview;
         bool kept;
+        // A thumbnail of the shot is there already, kept and recorded.
+        bool before = false;
     } cases[] = {
         {"text", QByteArray("screennail of DCIM/100MSDCF/DSC00001.JPG"), false},
+        {"text over a thumbnail there", QByteArray("screennail of DCIM/100MSDCF/DSC00001.JPG"), false, true},
         {"a JPEG cut after its header", header, false},
         {"a JPEG cut inside its picture", whole.left(whole.size() - 40), false},
         {"a JPEG's markers around no picture", QByteArray("\xFF\xD8 screennail \xFF\xD9"), false},
@@ -172,16 +176,29 @@ TEST(FetchThumbnail, APreviewThatIsNoPictureIsNotKept)
         kit::CameraItem shot("shot", true, "cam");
         shot.files.emplace(Version::still, listed.at(0));
         w.index().recordCardShot("shot", "cam", shot);
+        // The bytes land over it only once they are judged a picture: text leaves it as it was.
+        const QByteArray old = jpegOf(48, 64);
+        if (test.before) {
+            app::ThumbnailMaking::writeFile(w.thumbnailOf("shot"), old);
+            w.index().markThumbnailLocal("shot");
+        }
         w.make();
         w.m().setSession(session);
+        const bool counted = w.m().state().thumbnails.contains(shot.id);
         const QString said = QString::fromUtf8(testsupport::standardOutputOf([&] {
             runTask([&] { return w.m().fetchThumbnail(shot, session, std::nullopt); });
             runTask([&] { return w.m().screennailsKept(); });
         }));
         EXPECT_FALSE(w.m().keepsScreennail(shot.id));
-        EXPECT_EQ(QFileInfo::exists(w.thumbnailOf("shot")), test.kept);
-        EXPECT_EQ(w.m().state().thumbnails.contains(shot.id), test.kept);
-        EXPECT_EQ(w.index().thumbnailKeys().contains("shot"), test.kept);
+        EXPECT_EQ(QFileInfo::exists(w.thumbnailOf("shot")), test.kept || test.before);
+        if (test.before && !test.kept) {
+            EXPECT_EQ(readFile(w.thumbnailOf("shot")), old) << "the thumbnail there unchanged";
+        }
+        EXPECT_EQ(w.m().state().thumbnails.contains(shot.id), test.kept || counted);
+        EXPECT_EQ(w.index().thumbnailKeys().contains("shot"), test.kept || test.before);
+        EXPECT_EQ(QDir(QFileInfo(w.thumbnailOf("shot")).path()).entryList(QDir::Files | QDir::Hidden).filter(".tmp"),
+                  QStringList())
+            << "no temporary file left";
         EXPECT_EQ(w.m().state().failedThumbnails.contains(shot.id), !test.kept) << "asked again and again";
         EXPECT_EQ(said.count("The camera's preview of DSC00001 is no picture; its thumbnail is made from the file "
                              "once it is in the vault."),
