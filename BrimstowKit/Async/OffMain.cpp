@@ -170,13 +170,14 @@ bool endWorkerThreads(std::chrono::milliseconds limit)
     return ended;
 }
 
-int endProgram(int status, std::chrono::milliseconds limit)
+int endProgram(int status, std::chrono::milliseconds limit, const std::function<int(int status)>& pastLimit)
 {
     if (endWorkerThreads(limit))
         return status;
     appLog(QStringLiteral("Ending at once, without waiting for it."));
+    const int end = pastLimit ? pastLimit(status) : status;
     std::fflush(nullptr);
-    std::_Exit(status);
+    std::_Exit(end);
 }
 
 bool runsInline()

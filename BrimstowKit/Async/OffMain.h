@@ -156,8 +156,9 @@ bool endWorkerThreads(std::chrono::milliseconds limit);
 // with the application object still there: endWorkerThreads(limit), then `status`. Past the
 // limit (a worker stuck in a system call) the process ends at once with `status`, running no
 // further destructors: the application object and the program's statics would otherwise go while
-// that work still uses them or posts to them.
-int endProgram(int status, std::chrono::milliseconds limit);
+// that work still uses them or posts to them. With `pastLimit`, that end runs it first and ends
+// with what it returns (a test program fails, after removing its files).
+int endProgram(int status, std::chrono::milliseconds limit, const std::function<int(int status)>& pastLimit = {});
 
 // Work that must end while the main thread waits for it without running its event loop (the
 // vault's lease given back as the application quits) runs its tasks on a thread of its own in an

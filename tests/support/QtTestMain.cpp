@@ -1,5 +1,6 @@
 // Test entry for the Qt-based modules: coroutines, sockets and timers need an event loop object.
-#include "BrimstowKit/Async/OffMain.h"
+#include "support/EndTestProgram.h"
+
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     // up to its first suspension, runs inside the call that makes it: runTask and startTask make
     // tasks with blocking closed, so that stretch is checked as well.
     const kit::BlockingAllowed testBodies;
-    const int status = kit::endProgram(RUN_ALL_TESTS(), std::chrono::seconds(10));
+    const int status = testsupport::endTestProgram(RUN_ALL_TESTS(), [&home] { home.remove(); });
     // Removed while the application object still lives, so that nothing slow runs once it is gone.
     home.remove();
     return status;

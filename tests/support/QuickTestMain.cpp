@@ -1,14 +1,13 @@
 // Test entry for the application's QML tests: Qt Quick Test's runner with the application's
 // static QML module linked in, so that a tst_*.qml file imports Brimstow as the application does,
 // and the tests' world of models and tiles (import BrimstowTest).
+#include "support/EndTestProgram.h"
 #include "support/QuickTestTileRow.h"
 #include "support/QuickTestWorld.h"
 
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 #include "Brimstow/Preview/VideoPlayback.h"
-
-#include "BrimstowKit/Async/OffMain.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 class QuickTestSetup : public QObject {
     Q_OBJECT
@@ -36,7 +34,13 @@ public slots:
         app::ThumbnailImageProvider::install(*engine, [] { return QuickTestWorld::current(); });
     }
 
-    void cleanupTestCase() { QuickTestWorld::clearLeftovers(); }
+    // Called once all tests have run, while the engine and the application still exist: the
+    // workers post to them (a resumption on the main thread, a cancelled tile's image).
+    void cleanupTestCase()
+    {
+        QuickTestWorld::clearLeftovers();
+        testsupport::endTestProgram(0);
+    }
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,7 +62,6 @@ int main(int argc, char** argv)
     app::VideoPlayback::chooseBackend();
     QuickTestSetup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "Brimstow", QUICK_TEST_SOURCE_DIR, &setup);
-    kit::endWorkerThreads(std::chrono::seconds(10));
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
         return std::max(failed, 1);
     return failed;
