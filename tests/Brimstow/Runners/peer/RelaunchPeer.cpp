@@ -6,6 +6,7 @@
 // to the file $BRIMSTOW_PEER_LOG; the lock file is $BRIMSTOW_PEER_LOCK.
 #include "Brimstow/Runners/RelaunchRunner.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Platform/InstanceLock.h"
 
@@ -77,5 +78,5 @@ int main(int argc, char** argv)
     std::optional<kit::InstanceLock> lock;
     std::unique_ptr<app::RelaunchRunner> runner;
     kit::spawn(start, &app, &lock, &runner);
-    return app.exec();
+    return kit::endProgram(app.exec(), std::chrono::seconds(10));
 }

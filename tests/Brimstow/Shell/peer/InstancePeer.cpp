@@ -6,6 +6,7 @@
 // $BRIMSTOW_PEER_RUN_MS, then quits; a copy marked ending takes $BRIMSTOW_PEER_QUIT_MS to quit.
 #include "Brimstow/Shell/SingleInstance.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include <unistd.h>
@@ -73,5 +75,5 @@ int main(int argc, char** argv)
     say("start");
     std::unique_ptr<app::SingleInstance> instance;
     kit::spawn(start, &app, &instance);
-    return app.exec();
+    return kit::endProgram(app.exec(), std::chrono::seconds(10));
 }

@@ -159,5 +159,5 @@ int main(int argc, char** argv)
     racer.name = arguments[3];
     racer.journal = arguments[4];
     kit::spawn(start, &racer);
-    return application.exec();
+    return kit::endProgram(application.exec(), std::chrono::seconds(10));
 }

@@ -4,6 +4,7 @@
 // environment. Prints "ready" once the first round has started.
 #include "../ShareArchive.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -61,5 +63,5 @@ int main(int argc, char** argv)
     hooks.appDatabase = appDatabase;
     engine.install(std::move(hooks));
     kit::spawn(start, &archive, &engine, *password);
-    return application.exec();
+    return kit::endProgram(application.exec(), std::chrono::seconds(10));
 }

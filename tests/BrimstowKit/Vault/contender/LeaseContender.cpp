@@ -14,6 +14,7 @@
 #include "SlowLocation.h"
 
 #include "BrimstowKit/Async/Clock.h"
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Vault/LeaseGrant.h"
@@ -179,5 +180,5 @@ int main(int argc, char** argv)
     contender.location = std::make_unique<SlowLocation>(arguments[1]);
     kit::spawn(contend, &contender);
     kit::spawn(work, &contender);
-    return application.exec();
+    return kit::endProgram(application.exec(), std::chrono::seconds(10));
 }
