@@ -151,7 +151,7 @@ QString refusalOf(const QString& id, const QString& manifest)
 // that one stuck listing holds up neither another nor the rest of the application's work.
 const kit::WorkPool& listings()
 {
-    static const kit::WorkPool pool(32);
+    static const kit::WorkPool pool(QStringLiteral("the folder picker's listings"), 32);
     return pool;
 }
 

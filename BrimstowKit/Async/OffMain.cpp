@@ -42,19 +42,28 @@ QThreadPool& pool()
     return *instance;
 }
 
+// A pool endWorkerThreads waits for, with what the log calls it.
+struct NamedPool {
+    QThreadPool* pool;
+    QString name;
+};
+
 // Every WorkPool made, for endWorkerThreads.
 QMutex workPoolsLock;
-std::vector<QThreadPool*>& workPools()
+std::vector<NamedPool>& workPools()
 {
-    static auto* pools = new std::vector<QThreadPool*>;
+    static auto* pools = new std::vector<NamedPool>;
     return *pools;
 }
 
-// The threads of workerThread still running, by what they do.
+// The threads of workerThread still running, by what they do, and the threads of
+// startWorkerThread not yet joined: endWorkerThreads joins them, so that none is still ending
+// (its thread's own data going) while the program's end runs.
 struct WorkerThreads {
     std::mutex lock;
     std::condition_variable ended;
     std::map<uint64_t, QString> running;
+    std::map<uint64_t, std::thread> unjoined;
     uint64_t lastId = 0;
 };
 
@@ -65,11 +74,44 @@ WorkerThreads& workerThreads()
     return *threads;
 }
 
-// A pool endWorkerThreads waits for, with what the log calls it.
-struct NamedPool {
-    QThreadPool* pool;
-    QString name;
-};
+// The threads of startWorkerThread whose work has ended, taken out of `threads` to be joined;
+// with `all`, the others too.
+std::vector<std::thread> takeUnjoined(WorkerThreads& threads, bool all)
+{
+    std::vector<std::thread> taken;
+    const std::lock_guard locked(threads.lock);
+    for (auto each = threads.unjoined.begin(); each != threads.unjoined.end();) {
+        if (all || !threads.running.contains(each->first)) {
+            taken.push_back(std::move(each->second));
+            each = threads.unjoined.erase(each);
+        } else {
+            ++each;
+        }
+    }
+    return taken;
+}
+
+// A new thread counted as running under `id`.
+std::thread countedThread(uint64_t* counted, QString name, std::function<void()> work, std::function<void()> stop)
+{
+    WorkerThreads& threads = workerThreads();
+    {
+        const std::lock_guard locked(threads.lock);
+        *counted = ++threads.lastId;
+        threads.running.emplace(*counted, std::move(name));
+    }
+    auto told = stop ? std::make_unique<StopOnExit>(std::move(stop)) : nullptr;
+    return std::thread([id = *counted, work = std::move(work), told = std::move(told)]() mutable {
+        work();
+        // What the work holds goes before its end is counted: none of it outlives the wait.
+        work = {};
+        told.reset();
+        WorkerThreads& threads = workerThreads();
+        const std::lock_guard locked(threads.lock);
+        threads.running.erase(id);
+        threads.ended.notify_all();
+    });
+}
 
 // What is still at work in `pools` and on threads of its own.
 QStringList stillRunning(const std::vector<NamedPool>& pools)
@@ -77,7 +119,8 @@ QStringList stillRunning(const std::vector<NamedPool>& pools)
     QStringList running;
     for (const NamedPool& each : pools) {
         if (const int active = each.pool->activeThreadCount())
-            running.append(QStringLiteral("%1 jobs on %2").arg(active).arg(each.name));
+            running.append(countedLine(active, QStringLiteral("1 job on "), QStringLiteral("%1 jobs on "))
+                           + each.name);
     }
     WorkerThreads& threads = workerThreads();
     const std::lock_guard locked(threads.lock);
@@ -106,38 +149,29 @@ thread_local bool inlineWork = false;
 
 namespace kit {
 
-WorkPool::WorkPool(int threads) : m_pool(new QThreadPool)
+WorkPool::WorkPool(QString name, int threads) : m_pool(new QThreadPool)
 {
     m_pool->setMaxThreadCount(threads);
     const QMutexLocker locked(&detail::workPoolsLock);
-    detail::workPools().push_back(m_pool);
+    detail::workPools().push_back({m_pool, std::move(name)});
 }
 
 std::thread workerThread(QString name, std::function<void()> work, std::function<void()> stop)
 {
-    detail::WorkerThreads& threads = detail::workerThreads();
     uint64_t id = 0;
-    {
-        const std::lock_guard locked(threads.lock);
-        id = ++threads.lastId;
-        threads.running.emplace(id, std::move(name));
-    }
-    auto told = stop ? std::make_unique<StopOnExit>(std::move(stop)) : nullptr;
-    return std::thread([id, work = std::move(work), told = std::move(told)]() mutable {
-        work();
-        // What the work holds goes before its end is counted: none of it outlives the wait.
-        work = {};
-        told.reset();
-        detail::WorkerThreads& threads = detail::workerThreads();
-        const std::lock_guard locked(threads.lock);
-        threads.running.erase(id);
-        threads.ended.notify_all();
-    });
+    return detail::countedThread(&id, std::move(name), std::move(work), std::move(stop));
 }
 
 void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop)
 {
-    workerThread(std::move(name), std::move(work), std::move(stop)).detach();
+    detail::WorkerThreads& threads = detail::workerThreads();
+    // The threads that have ended since the last start are joined here, so that they do not pile up.
+    for (std::thread& ended : detail::takeUnjoined(threads, false))
+        ended.join();
+    uint64_t id = 0;
+    std::thread thread = detail::countedThread(&id, std::move(name), std::move(work), std::move(stop));
+    const std::lock_guard locked(threads.lock);
+    threads.unjoined.emplace(id, std::move(thread));
 }
 
 bool endWorkerThreads(std::chrono::milliseconds limit)
@@ -149,24 +183,30 @@ bool endWorkerThreads(std::chrono::milliseconds limit)
         pools.push_back({qtPool, QStringLiteral("Qt's pool")});
     {
         const QMutexLocker locked(&detail::workPoolsLock);
-        for (QThreadPool* each : detail::workPools())
-            pools.push_back({each, QStringLiteral("a pool of its own")});
+        for (const detail::NamedPool& each : detail::workPools())
+            pools.push_back(each);
     }
     const QDeadlineTimer deadline(limit);
     const auto remaining = [&deadline] { return std::max<qint64>(deadline.remainingTime(), 0); };
     bool ended = true;
     for (const detail::NamedPool& each : pools)
         ended = each.pool->waitForDone(int(remaining())) && ended;
+    detail::WorkerThreads& threads = detail::workerThreads();
     {
-        detail::WorkerThreads& threads = detail::workerThreads();
         std::unique_lock locked(threads.lock);
         ended = threads.ended.wait_for(locked, std::chrono::milliseconds(remaining()), [&threads] {
             return threads.running.empty();
         }) && ended;
     }
-    if (!ended)
+    // A thread whose work has ended is joined; one still at work past the limit is let go.
+    for (std::thread& each : detail::takeUnjoined(threads, false))
+        each.join();
+    if (!ended) {
         appLog(QStringLiteral("Work still running after %1 ms: ").arg(qint64(limit.count()))
                + detail::stillRunning(pools).join(QStringLiteral(", ")));
+        for (std::thread& each : detail::takeUnjoined(threads, true))
+            each.detach();
+    }
     return ended;
 }
 

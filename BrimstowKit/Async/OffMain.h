@@ -122,7 +122,8 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
 // program.
 class WorkPool {
 public:
-    explicit WorkPool(int threads);
+    // `name` says what its jobs do in the log of a quit that they held up.
+    WorkPool(QString name, int threads);
     // offMain on this pool.
     template<typename Work>
         requires std::is_invocable_v<Work&>
@@ -140,7 +141,8 @@ private:
 // quit that it held up. endWorkerThreads tells it to stop with `stop`, as a StopOnExit does, and
 // waits for its end. The work must not throw. The thread returned is the caller's to join.
 std::thread workerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
-// workerThread for work that nobody joins.
+// workerThread for work that nobody else joins: endWorkerThreads joins the thread, and so does
+// the next start once its work has ended.
 void startWorkerThread(QString name, std::function<void()> work, std::function<void()> stop = {});
 
 // Tells the program's running work to stop (every StopOnExit), then waits up to `limit` for the

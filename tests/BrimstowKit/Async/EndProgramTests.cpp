@@ -59,13 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Quits, EndProgram,
                                    {"the shared pool's work ended", "Qt's pool's work ended",
                                     "the own thread's work ended", "the workers ended"},
                                    {"Work still running", "a posted call ran after the quit"}},
-                             // One worker never stops: past the limit the program ends at once with its status,
+                             // Two workers never stop: past the limit the program ends at once with its status,
                              // having logged what still runs, and the workers that stopped ended before.
                              Quit {"AWorkerThatDoesNotStop",
                                    {QStringLiteral("stuck")},
                                    2'000,
                                    {"the shared pool's work ended", "Qt's pool's work ended",
-                                    "Work still running after 2000 ms", "a read that never ends", "Ending at once"},
+                                    "Work still running after 2000 ms", "a read that never ends",
+                                    "1 job on the stuck listings", "Ending at once"},
                                    {"the workers ended", "a posted call ran after the quit"}}),
                          [](const ::testing::TestParamInfo<Quit>& info) { return info.param.name; });
 

@@ -63,7 +63,7 @@ QCoro::Task<std::pair<int, int>> sharedThenOwn(const WorkPool& pool)
 // holds up neither the shared pool's work nor the pool's next job; it still ends once let go.
 TEST(WorkPool, AHangingJobHoldsUpNeitherTheSharedPoolNorTheNextJob)
 {
-    static const WorkPool pool(2);
+    static const WorkPool pool(QStringLiteral("the hanging test's pool"), 2);
     std::binary_semaphore gate(0);
     auto hanging = startTask([&gate] { return gated(pool, &gate, 1); });
     // Both end while the gate is still shut.

@@ -3,10 +3,12 @@
 // while and posts to the main thread, which must still have its application object. The work
 // of the shared pool, of Qt's pool and of a thread of its own says when it starts and ends.
 //   QuitWithWork LIMIT_MS          every worker stops when told
-//   QuitWithWork LIMIT_MS stuck    a thread of its own that does not stop holds up the quit
+//   QuitWithWork LIMIT_MS stuck    a thread of its own and a job of a WorkPool that do not stop
+//                                  hold up the quit
 // The event loop ends with status 7, which the program must end with.
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Async/StopOnExit.h"
 
 #include <QCoreApplication>
@@ -23,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int loopStatus = 7;
-constexpr int workers = 3;
+int workers = 3;
 
 void say(const char* line)
 {
@@ -53,6 +55,17 @@ void work(const std::shared_ptr<std::atomic<bool>>& stop, const char* ended)
     kit::postToMain([] { say("a posted call ran after the quit"); });
 }
 
+// A job of a pool of its own that never ends.
+QCoro::Task<> stuckListing()
+{
+    static const kit::WorkPool pool(QStringLiteral("the stuck listings"), 1);
+    auto listing = [] {
+        started();
+        std::this_thread::sleep_for(60s);
+    };
+    co_await pool.offMain(std::move(listing));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +80,8 @@ int main(int argc, char** argv)
     kit::offMainDetached([stop] { work(stop, "the shared pool's work ended"); });
     QThreadPool::globalInstance()->start([stop] { work(stop, "Qt's pool's work ended"); });
     if (stuck) {
+        ++workers;
+        kit::spawn(stuckListing);
         kit::startWorkerThread(QStringLiteral("a read that never ends"), [] {
             started();
             std::this_thread::sleep_for(60s);
