@@ -319,6 +319,7 @@ void packLoose(LibraryDatabase& database, const QString& thumbs, const QString& 
     const QString path = joined(outgoing, name);
     QList<Entry> entries;
     QStringList missing;
+    QStringList tooLarge;
     writePack(path, [&](int descriptor) {
         PackWriter pack(descriptor);
         QByteArray bytes;
@@ -327,6 +328,8 @@ void packLoose(LibraryDatabase& database, const QString& thumbs, const QString& 
             std::optional<OpenPack> loose = openPack(localFile(key, thumbs));
             if (!loose || loose->size <= 0 || loose->size > thumbnailLimit) {
                 missing.append(key);
+                if (loose && loose->size > thumbnailLimit)
+                    tooLarge.append(key);
                 continue;
             }
             bytes = readAt(loose->file.get(), 0, loose->size, localFile(key, thumbs));
@@ -347,6 +350,14 @@ void packLoose(LibraryDatabase& database, const QString& thumbs, const QString& 
         for (const QString& key : missing)
             database.sql().run(QStringLiteral("DELETE FROM thumbs WHERE item_key = ?"), {key});
     });
+    // A file over the limit that stayed would be recorded again at the next start and counted as
+    // a thumbnail: gone with its record, it is made again from the vault file. One written again
+    // meanwhile, within the limit, stays.
+    for (const QString& key : tooLarge) {
+        const QString file = localFile(key, thumbs);
+        if (QFileInfo(file).size() > thumbnailLimit)
+            QFile::remove(file);
+    }
 }
 
 QCoro::Task<QString> localPack(QString pack, std::optional<QString> preferred, VaultLocation& location, QString scratch)

@@ -90,6 +90,23 @@ TEST_F(PackFiles, PackingWritesTheLooseThumbnailsBackToBack)
     EXPECT_EQ(db().texts("SELECT COUNT(*) FROM thumbs WHERE item_key = 'k4'"), QStringList {"0"});
 }
 
+// A loose file over a pack's limit (one an earlier run kept) goes with its row: the next start
+// then neither records nor counts it, so the thumbnail is made again from the vault file.
+TEST_F(PackFiles, ALooseFileOverTheLimitGoesWithItsRow)
+{
+    shot(*a, "small", 1, QByteArray(5, 's'));
+    shot(*a, "large", 1, QByteArray(1, 'l'));
+    const QString large = ThumbnailPacks::localFile("large", thumbs());
+    // Sparse: the size counts, not the blocks.
+    ASSERT_TRUE(QFile::resize(large, ThumbnailPacks::thumbnailLimit + 1));
+    ThumbnailPacks::packLoose(db(), thumbs(), outgoing());
+    EXPECT_EQ(db().texts("SELECT item_key FROM thumbs ORDER BY item_key"), QStringList {"small"});
+    EXPECT_FALSE(QFileInfo::exists(large));
+    EXPECT_TRUE(QFileInfo::exists(ThumbnailPacks::localFile("small", thumbs())));
+    EXPECT_FALSE(a->pruneThumbs().contains("large"));
+    EXPECT_EQ(db().texts("SELECT item_key FROM thumbs ORDER BY item_key"), QStringList {"small"});
+}
+
 TEST_F(PackFiles, PackNamesAreUTCWhateverTheLocale)
 {
     const QByteArray zone = qgetenv("TZ");
