@@ -334,7 +334,8 @@ void Tray::quitHoldingTheVault(bool byMenu, bool terminate)
     const QByteArray output = app.output();
     EXPECT_TRUE(output.contains("Gave the vault's lease back.")) << output.toStdString();
     EXPECT_EQ(output.count("Quitting."), 1) << output.toStdString();
-    // The camera's start-up was still at work: its workers ended within the quit's limit.
+    // Whatever work was still running as it quit (the camera's start-up, maybe) ended within the
+    // quit's limit; that a worker that does not end is named here, EndProgramTests shows.
     EXPECT_FALSE(output.contains("Work still running")) << output.toStdString();
 }
 
