@@ -119,8 +119,7 @@ QStringList stillRunning(const std::vector<NamedPool>& pools)
     QStringList running;
     for (const NamedPool& each : pools) {
         if (const int active = each.pool->activeThreadCount())
-            running.append(countedLine(active, QStringLiteral("1 job on "), QStringLiteral("%1 jobs on "))
-                           + each.name);
+            running.append(countedLine(active, QStringLiteral("1 job on "), QStringLiteral("%1 jobs on ")) + each.name);
     }
     WorkerThreads& threads = workerThreads();
     const std::lock_guard locked(threads.lock);
