@@ -406,7 +406,11 @@ public:
         // The card's bytes reach the disk now, not while something is measured.
         ::sync();
         timeline.mark(QStringLiteral("card made"));
-        m_side = std::make_unique<road::CameraSide>(m_spaces, QStringList {card()});
+        // A camera's preview is a small picture; the emulator's would be each whole file, as many
+        // bytes again on the link as the download. Named previews cost the link nothing, as small
+        // ones nearly do, and leave the program more to do: it makes each thumbnail from the file.
+        m_side = std::make_unique<road::CameraSide>(m_spaces, QStringList {card()}, QStringList {},
+                                                    road::CameraSide::Previews::named);
         if (!m_side->start(m_root.filePath(QStringLiteral("camera.jsonl"))))
             return "the camera's sshd, emulator or SSDP responder does not start: "
                 + (m_side->server ? m_side->server->why() : std::string());

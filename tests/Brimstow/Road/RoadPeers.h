@@ -86,8 +86,13 @@ private:
 // that answers with the tail of the serial the emulator reports.
 class CameraSide {
 public:
-    CameraSide(const Namespaces& spaces, const QStringList& cards, const QStringList& misbehaviours = {})
-        : m_spaces(spaces), m_cards(cards), m_misbehaviours(misbehaviours)
+    // How the emulator answers a shot's preview: with the JPEG's (or HEIF's) own bytes, a picture as
+    // a camera's is, or with a short text naming the file, which the program takes for no picture.
+    enum class Previews { pictures, named };
+
+    CameraSide(const Namespaces& spaces, const QStringList& cards, const QStringList& misbehaviours = {},
+               Previews previews = Previews::pictures)
+        : m_spaces(spaces), m_cards(cards), m_misbehaviours(misbehaviours), m_previews(previews)
     {
     }
 
@@ -155,7 +160,8 @@ private:
             command << QStringLiteral("--card") << card;
         // The previews are pictures, as a camera's are: a preview that is none never becomes a
         // thumbnail, so each shot's would wait for its file in the vault.
-        command << QStringLiteral("--misbehave") << QStringLiteral("jpeg-previews");
+        if (m_previews == Previews::pictures)
+            command << QStringLiteral("--misbehave") << QStringLiteral("jpeg-previews");
         for (const QString& misbehaviour : m_misbehaviours)
             command << QStringLiteral("--misbehave") << misbehaviour;
         return emulator.startUntil(command, "PORT ");
@@ -164,6 +170,7 @@ private:
     const Namespaces& m_spaces;
     QStringList m_cards;
     QStringList m_misbehaviours;
+    Previews m_previews;
     testsupport::PeerProcess m_emulator;
     testsupport::PeerProcess m_accessPointEmulator;
     testsupport::PeerProcess m_responder;
