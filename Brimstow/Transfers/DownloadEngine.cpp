@@ -133,17 +133,17 @@ QCoro::Task<bool> fetchNextThumbnail(QPointer<AppModel> model, QUuid camera, int
     co_return true;
 }
 
-// Asked between two chunks: whether to stop, because the vault stopped being writable or more
-// urgent work waits. Otherwise the next shot's thumbnail may come here.
+// Asked between two chunks: whether to stop, because the vault stopped being writable, its
+// writing stopped (also by a failed write of the shot before) or more urgent work waits. Otherwise the next shot's thumbnail may come here.
 QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank, uint64_t id,
                                 std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
-    if (!model || !stillWritable(*model, generation))
+    if (!model || !stillWritable(*model, generation) || writingStopped(*model))
         co_return true;
     if (model->moreUrgentWork(camera, rank))
         co_return true;
     const bool fetched = co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
-    co_return fetched && (!model || !stillWritable(*model, generation));
+    co_return fetched && (!model || !stillWritable(*model, generation) || writingStopped(*model));
 }
 
 // Once the file's last chunk is on disk: the next shot's thumbnail comes while the file is flushed
@@ -713,7 +713,7 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     const VersionFailure kind = classify(failure);
     switch (kind) {
     case VersionFailure::yielded:
-        if (stillWritable(m_model, run.generation))
+        if (stillWritable(m_model, run.generation) && !writingStopped(m_model))
             kit::appLog(run.name + QStringLiteral(" waits for more urgent work."));
         else
             kit::appLog(run.name + QStringLiteral(" stops: the vault can no longer be written."));
@@ -738,7 +738,7 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     case VersionFailure::failed:
         break;
     }
-    const bool there = co_await vaultStillThere(run);
+    const bool there = co_await vaultStillThere(run, true);
     if (!there)
         co_return;
     switch (kind) {
@@ -760,12 +760,16 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     }
 }
 
-QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run)
+QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run, bool current)
 {
     QPointer<AppModel> model(&m_model);
+    const auto stopCurrent = [this, current] {
+        if (current)
+            stopQuietly();
+    };
     if (replaced(model, run.generation)) {
         if (model)
-            stopQuietly();
+            stopCurrent();
         co_return false;
     }
     if (run.onShare)
@@ -774,18 +778,24 @@ QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run)
     const bool stillVault = co_await kit::offMain(std::move(isVault));
     if (replaced(model, run.generation)) {
         if (model)
-            stopQuietly();
+            stopCurrent();
         co_return false;
     }
     if (stillVault)
         co_return true;
     postVaultLost();
-    clearCurrent();
-    resetBase();
+    stopCurrent();
     co_return false;
 }
 
 void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure)
+{
+    clearCurrent();
+    stopWriting(run, size, failure);
+    resetBase();
+}
+
+void DownloadEngine::stopWriting(const Run& run, uint64_t size, std::exception_ptr failure)
 {
     // Only called for a write failure: the rethrow reads it back as its own type.
     try {
@@ -794,12 +804,10 @@ void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exce
         kit::appLog(QStringLiteral("Cannot write ") + run.name + QStringLiteral(" to the vault: ") + error.reason());
         // The volume is measured again before the next download.
         m_roomSeen.reset();
-        clearCurrent();
         if (error.outOfSpace)
             stopForSpace(run.folder, size);
         else
             m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
-        resetBase();
     }
 }
 
@@ -906,9 +914,11 @@ QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit:
         co_return;
     if (writeFailed) {
         // The file's name may not survive a crash: the shot stays queued, as after any failed write.
-        const bool there = co_await vaultStillThere(run);
+        // The download running now is the next shot's: it stops at its next chunk, once it sees
+        // the writing stopped, with its partial bytes kept.
+        const bool there = co_await vaultStillThere(run, false);
         if (there)
-            stopOnWriteFailure(run, size, writeFailed);
+            stopWriting(run, size, writeFailed);
         co_return;
     }
     if (notRecorded) {

@@ -98,9 +98,13 @@ private:
     // Ends the run after a failed transfer, as the failure asks.
     QCoro::Task<> endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure);
     // After a failure: the run's vault is still the open one and still a vault; false when the
-    // run ends.
-    QCoro::Task<bool> vaultStillThere(Run run);
+    // run ends. `current`: the run's download is the current one, which then stops here.
+    QCoro::Task<bool> vaultStillThere(Run run, bool current);
+    // The run's own download failed to write: it stops, and so does the writing.
     void stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure);
+    // A write of the run failed: logged, the downloads held for room or the writing stopped. The
+    // current download is left alone: it may be the next shot's.
+    void stopWriting(const Run& run, uint64_t size, std::exception_ptr failure);
     void recordSkip(const Run& run, std::exception_ptr failure);
     // The share and folder records of a written version; false when the run ends.
     QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);

@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <gtest/gtest.h>
@@ -794,6 +795,65 @@ TEST(DownloadEngine, AFailedFlushOfTheLastFilesNameIsAFailedWrite)
         EXPECT_TRUE(model.state().recording.isEmpty()) << c.name;
         EXPECT_FALSE(model.state().current) << c.name;
     }
+}
+
+// The failed flush of the shot before comes while the next shot downloads: the writing stops, and
+// the next shot stops at its next chunk with its bytes so far kept. Both stay queued, no row is
+// written, and the write's notice comes once: the next shot is not named into the failed volume.
+TEST(DownloadEngine, AFailedFlushOfTheShotBeforeStopsTheNextShotBetweenChunks)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00031.JPG", 60'000, 1'700'003'100);
+    const qint64 bigSize = 6 * chunk;
+    card.add("DCIM/100MSDCF/DSC00030.ARW", bigSize, 1'700'003'000);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    const kit::CameraItem firstShot =
+        *std::ranges::find(model.state().items, QString("DSC00031"), &kit::CameraItem::name);
+    const kit::CameraItem secondShot =
+        *std::ranges::find(model.state().items, QString("DSC00030"), &kit::CameraItem::name);
+    const uint64_t first = firstShot.id;
+    const uint64_t second = secondShot.id;
+    struct FlushBack {
+        ~FlushBack()
+        {
+            kit::PartialFile::holdNameFlushesForTests(false);
+            kit::PartialFile::failNameFlushesForTests(0);
+        }
+    } flushBack;
+    kit::PartialFile::failNameFlushesForTests(EIO);
+    kit::PartialFile::holdNameFlushesForTests(true);
+    // The first shot's flush fails once the second shot has its first chunk.
+    QObject::connect(&model, &AppModel::currentChanged, [&model, second] {
+        if (model.state().current && model.state().current->id == second
+            && model.state().current->received >= uint64_t(chunk))
+            kit::PartialFile::holdNameFlushesForTests(false);
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        EXPECT_TRUE(waitUntil([&] { return !t.journal("^global 写不进去").isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !model.state().current && model.state().partial.contains(second); }));
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("Cannot write DSC00031 to the vault: Cannot flush")) << said.toStdString();
+    EXPECT_TRUE(said.contains("DSC00030 stops: the vault can no longer be written.")) << said.toStdString();
+    EXPECT_EQ(t.journal("^global 空间不足|^global 写不进去"), QStringList {"global 写不进去"});
+    // The first shot's single read, then the second's until it stopped.
+    const QList<qint64> offsets = session.offsetsAsked();
+    ASSERT_GE(offsets.size(), 2);
+    const qint64 read = qint64(offsets.size() - 1) * chunk;
+    EXPECT_LT(read, bigSize) << "stopped between chunks";
+    EXPECT_EQ(model.state().partial.value(second), uint64_t(read));
+    EXPECT_FALSE(model.state().partial.contains(first));
+    EXPECT_FALSE(QFile::exists(t.vault + "/A/DCIM/100MSDCF/DSC00030.ARW"));
+    EXPECT_TRUE(model.isQueued(first));
+    EXPECT_TRUE(model.isQueued(second));
+    EXPECT_TRUE(model.state().recording.isEmpty());
+    EXPECT_TRUE(t.world.index().backupPaths(firstShot.key).empty());
+    EXPECT_TRUE(t.world.index().backupPaths(secondShot.key).empty());
+    EXPECT_EQ(model.state().batchDone, 0u);
 }
 
 // A write that fails mid-file stops the run with the shot still queued and no failure text; a full
