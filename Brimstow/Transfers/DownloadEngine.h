@@ -59,7 +59,9 @@ public:
     // at their final names.
     QList<kit::AppDatabase::Upload> rowsBeingWritten() const;
     // At quit: writes the rows the index's writer has yet to write (their names made durable
-    // first), the main thread waiting up to `limit`; a row written twice is written once.
+    // first), the main thread waiting up to `limit`; past it, no further row is written. A row
+    // the writer commits meanwhile is written again, which leaves it one row: the row is an
+    // upsert, and both go through the index's one connection.
     void finishBeforeQuit(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
@@ -151,6 +153,8 @@ private:
         uint64_t vault = 0;
         std::shared_ptr<kit::VaultLibrary> library;
         QString root;
+        // The shot's name, for the log.
+        QString name;
         kit::AppDatabase::Upload row;
     };
     std::vector<PendingRow> m_rowsBeingWritten;

@@ -6,6 +6,7 @@
 
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 #include "Brimstow/Model/ThumbnailMaking.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
 #include "Brimstow/Transfers/FailureText.h"
 
 #include "BrimstowKit/Async/VirtualClock.h"
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -729,6 +732,40 @@ TEST(DownloadEngine, AQuitRightAfterTheLastFileIsNamedStillRecordsIt)
     model.willTerminate();
     EXPECT_EQ(w.world->world.index().backupPaths(pick->shot.key),
               (std::map<Version, QString> {{Version::still, path}}));
+}
+
+// Past the quit's limit (the name's flush hung on the disk, say) no row is written any more, as
+// the vault then writes its index back and gives it up: the file keeps its name without a row,
+// as after a crash. An engine of the test's own, whose writer no event loop runs after the quit.
+TEST(DownloadEngine, PastTheQuitsLimitNoRowIsWritten)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00024.JPG", 30'000, 1'700'002'400);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    model.sessionStarted(session.ptp, cameraA);
+    const std::optional<app::CameraWorkPick> pick = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(pick && pick->original);
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::holdNameFlushesForTests(false); }
+    } flushBack;
+    kit::PartialFile::holdNameFlushesForTests(true);
+    app::DownloadEngine engine(model);
+    runTask([&] { return engine.downloadOriginal(pick->shot, pick->rank, session.ptp, freeLane()); });
+    const QString path = "A/DCIM/100MSDCF/DSC00024.JPG";
+    ASSERT_TRUE(QFile::exists(w.world->vault + "/" + path));
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        engine.finishBeforeQuit(std::chrono::milliseconds(200));
+        // The flush ends after the limit; the quit's worker then writes nothing.
+        kit::PartialFile::holdNameFlushesForTests(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }));
+    EXPECT_EQ(said.count("Recording the downloaded files took too long; quitting without the rest."), 1)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("Cannot record")) << said.toStdString();
+    EXPECT_TRUE(w.world->world.index().backupPaths(pick->shot.key).empty());
+    EXPECT_TRUE(QFile::exists(w.world->vault + "/" + path));
 }
 
 // The last file of a shot written, its row not: the shot leaves the queue with its failure text.
