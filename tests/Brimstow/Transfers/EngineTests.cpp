@@ -711,6 +711,61 @@ TEST(DownloadEngine, TheNextShotDownloadsWhileTheRowOfTheOneBeforeIsWritten)
     EXPECT_FALSE(model.nextCameraWork(cameraA));
 }
 
+// A shot whose row the index's writer has yet to write (its name's flush held) owns its file: the
+// next shot of the same camera path and size (a card numbered again) gets the next free name, not
+// the file that looks like its own complete download (a clip of that size without a capture
+// time would be). Both rows land once the flush goes on.
+TEST(DownloadEngine, AFileWhoseRowIsStillBeingWrittenIsNotTheNextShotsOwn)
+{
+    CardFolder card;
+    const QString folder = card.path() + QStringLiteral("/PRIVATE/M4ROOT/CLIP/");
+    QDir().mkpath(folder);
+    const struct Clip {
+        const char* name;
+        time_t seconds;
+    } clips[] = {{"C0002.MP4", 1'700'002'700}, {"C0001.MP4", 1'700'002'600}};
+    for (const Clip& clip : clips) {
+        const QString file = folder + clip.name;
+        ASSERT_TRUE(fixture::writeMp4(file, QString(), 64, 48));
+        const utimbuf times {clip.seconds, clip.seconds};
+        ::utime(QFile::encodeName(file).constData(), &times);
+    }
+    ASSERT_EQ(QFileInfo(folder + "C0001.MP4").size(), QFileInfo(folder + "C0002.MP4").size());
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    model.sessionStarted(session.ptp, cameraA);
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::holdNameFlushesForTests(false); }
+    } flushBack;
+    kit::PartialFile::holdNameFlushesForTests(true);
+    const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(first && first->original);
+    ASSERT_EQ(first->shot.name(), "C0002");
+    runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+    const QString firstPath = "A/PRIVATE/M4ROOT/CLIP/C0002.MP4";
+    ASSERT_TRUE(QFile::exists(t.vault + "/" + firstPath));
+    ASSERT_TRUE(t.world.index().backupPaths(first->shot.key).empty()) << "the row waits for the flush";
+
+    const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(second && second->original);
+    ASSERT_EQ(second->shot.name(), "C0001");
+    // The camera numbered its files again: the second shot's file has the first one's path.
+    kit::CameraItem renumbered = second->shot;
+    renumbered.files[Version::video].path = first->shot.files.at(Version::video).path;
+    runTask([&] { return model.downloadOriginal(renumbered, second->rank, session.ptp, freeLane()); });
+    const QString secondPath = "A/PRIVATE/M4ROOT/CLIP/C0002-2.MP4";
+    EXPECT_TRUE(QFile::exists(t.vault + "/" + secondPath));
+
+    kit::PartialFile::holdNameFlushesForTests(false);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_TRUE(model.state().failures.isEmpty());
+    EXPECT_EQ(t.world.index().backupPaths(first->shot.key), (std::map<Version, QString> {{Version::video, firstPath}}));
+    EXPECT_EQ(t.world.index().backupPaths(second->shot.key),
+              (std::map<Version, QString> {{Version::video, secondPath}}));
+}
+
 // A quit right after a shot's last file is named: its row, still with the index's writer, is in
 // the index before the vault writes the index back.
 TEST(DownloadEngine, AQuitRightAfterTheLastFileIsNamedStillRecordsIt)
