@@ -532,10 +532,20 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
         // The engine went meanwhile.
         co_return std::nullopt;
     }
-    const PathChoice choice = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    std::optional<PathChoice> chosen;
+    try {
+        chosen = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    } catch (...) {
+        // A choice that throws still lets the rows and the later choices go on; the lock goes
+        // with the engine when the model has gone.
+        if (model)
+            m_pathChoice.unlock();
+        throw;
+    }
     if (!model)
         co_return std::nullopt;
     m_pathChoice.unlock();
+    const PathChoice choice = std::move(*chosen);
     if (replaced(model, run.generation))
         co_return std::nullopt;
     switch (choice.kind) {
