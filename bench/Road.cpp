@@ -239,8 +239,10 @@ bool downloadSpan(const QString& folder, const std::vector<CardFile>& files, Spa
 
 // Watches a folder and every folder made below it on a thread of its own and notes, on the
 // monotonic clock, when a card file's partial file is made (a download starts) and when its final
-// name appears (the download ends). A file made in a new folder before its watch is added is not
-// seen; the gaps around it are left out and counted.
+// name appears (the download ends). Every event of one read of the descriptor gets that read's
+// time, so a gap is read only when its end and the next start came in different reads: within one
+// read (the watcher late) it would read short, down to nothing. Such gaps, and those around a
+// file made in a new folder before its watch is added, are left out and counted as not seen.
 class FileEvents {
 public:
     FileEvents(const QString& root, const std::vector<CardFile>& files)
@@ -274,8 +276,9 @@ public:
         m_notify = m_stop = -1;
     }
 
-    // The seconds from each final name to the next partial file made, summed, the gaps summed and
-    // the gaps that could not be read (an end or a start not seen).
+    // The seconds from each final name to the next partial file made, summed over the gaps read,
+    // the gaps read and the gaps that could not be read (an end or a start not seen, or both in
+    // one read). With any gap not seen, the sum reads short: the round's reading is unreadable.
     struct Between {
         double seconds = 0;
         int gaps = 0;
@@ -286,7 +289,7 @@ public:
         const std::lock_guard guard(m_lock);
         Between found;
         for (size_t i = 0; i + 1 < m_events.size(); ++i) {
-            if (m_events[i].ends && !m_events[i + 1].ends) {
+            if (m_events[i].ends && !m_events[i + 1].ends && m_events[i].read != m_events[i + 1].read) {
                 found.seconds += m_events[i + 1].at - m_events[i].at;
                 ++found.gaps;
             }
@@ -299,6 +302,8 @@ private:
     struct Event {
         double at;
         bool ends;
+        // Which read of the descriptor brought it.
+        uint64_t read;
     };
 
     void watchTree(const std::string& folder)
@@ -316,8 +321,10 @@ private:
     {
         alignas(inotify_event) char buffer[64 * 1024];
         pollfd waits[2] {{m_notify, POLLIN, 0}, {m_stop, POLLIN, 0}};
+        uint64_t reads = 0;
         while (::poll(waits, 2, -1) >= 0 && !(waits[1].revents & POLLIN)) {
             const ssize_t length = ::read(m_notify, buffer, sizeof buffer);
+            ++reads;
             timespec now {};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             const double at = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
@@ -336,7 +343,7 @@ private:
                 if (!ends && m_partials.count(name) == 0)
                     continue;
                 const std::lock_guard guard(m_lock);
-                m_events.push_back({at, ends});
+                m_events.push_back({at, ends, reads});
             }
         }
     }
@@ -526,13 +533,15 @@ private:
     QUuid m_identifier;
 };
 
-// One round's downloads, printed.
+// One round's downloads, printed; the reading as it happens only when every gap was seen.
 void print(const char* who, const Span& span, const FileEvents::Between& between, double megabytes)
 {
-    std::printf("  %-12s downloads %.2f s: %.2f s inside the files (%.1f MB/s), %.2f s between them; as it happens "
-                "%.3f s between them (%d gaps, %d not seen)\n",
-                who, span.span, span.busy, megabytes / span.busy, span.span - span.busy, between.seconds, between.gaps,
-                between.unseen);
+    std::printf("  %-12s downloads %.2f s: %.2f s inside the files (%.1f MB/s), %.2f s between them; ", who, span.span,
+                span.busy, megabytes / span.busy, span.span - span.busy);
+    if (between.unseen > 0)
+        std::printf("as it happens unreadable (%d gaps not seen, %d seen)\n", between.unseen, between.gaps);
+    else
+        std::printf("as it happens %.3f s between them (%d gaps)\n", between.seconds, between.gaps);
 }
 
 void roadBeside(benchmark::State& state)
@@ -547,8 +556,11 @@ void roadBeside(benchmark::State& state)
     double clocked = 0;
     Span app;
     Span bare;
+    // The readings as they happen, over the rounds where they are readable.
     double appBetween = 0;
     double bareBetween = 0;
+    int appReadable = 0;
+    int bareReadable = 0;
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -580,8 +592,14 @@ void roadBeside(benchmark::State& state)
                     round, bench.files.size(), megabytes, roundWall);
         print("application:", appSpan, appSeen, megabytes);
         print("bare:", bareSpan, bareSeen, megabytes);
-        appBetween += appSeen.seconds;
-        bareBetween += bareSeen.seconds;
+        if (appSeen.unseen == 0) {
+            appBetween += appSeen.seconds;
+            ++appReadable;
+        }
+        if (bareSeen.unseen == 0) {
+            bareBetween += bareSeen.seconds;
+            ++bareReadable;
+        }
         wall += roundWall;
         clocked += roundClocked;
         app.span += appSpan.span;
@@ -597,8 +615,12 @@ void roadBeside(benchmark::State& state)
     state.counters["app_over_bare"] = bare.span / app.span;
     state.counters["app_between_s"] = (app.span - app.busy) / rounds;
     state.counters["bare_between_s"] = (bare.span - bare.busy) / rounds;
-    state.counters["app_between_seen_s"] = appBetween / rounds;
-    state.counters["bare_between_seen_s"] = bareBetween / rounds;
+    if (appReadable > 0)
+        state.counters["app_between_seen_s"] = appBetween / appReadable;
+    if (bareReadable > 0)
+        state.counters["bare_between_seen_s"] = bareBetween / bareReadable;
+    state.counters["app_unreadable_rounds"] = rounds - appReadable;
+    state.counters["bare_unreadable_rounds"] = rounds - bareReadable;
 }
 
 } // namespace

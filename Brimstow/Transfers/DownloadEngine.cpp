@@ -33,8 +33,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <atomic>
 #include <chrono>
-#include <semaphore>
 
 #include <exception>
 
@@ -133,17 +133,17 @@ QCoro::Task<bool> fetchNextThumbnail(QPointer<AppModel> model, QUuid camera, int
     co_return true;
 }
 
-// Asked between two chunks: whether to stop, because the vault stopped being writable or more
-// urgent work waits. Otherwise the next shot's thumbnail may come here.
+// Asked between two chunks: whether to stop, because the vault stopped being writable, its
+// writing stopped (also by a failed write of the shot before) or more urgent work waits. Otherwise the next shot's thumbnail may come here.
 QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank, uint64_t id,
                                 std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
-    if (!model || !stillWritable(*model, generation))
+    if (!model || !stillWritable(*model, generation) || writingStopped(*model))
         co_return true;
     if (model->moreUrgentWork(camera, rank))
         co_return true;
     const bool fetched = co_await fetchNextThumbnail(model, camera, rank, id, std::move(session), std::move(lane));
-    co_return fetched && (!model || !stillWritable(*model, generation));
+    co_return fetched && (!model || !stillWritable(*model, generation) || writingStopped(*model));
 }
 
 // Once the file's last chunk is on disk: the next shot's thumbnail comes while the file is flushed
@@ -167,17 +167,21 @@ void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
     });
 }
 
-QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibrary> library, QString key,
-                                                  kit::Version version, QString path, uint64_t size)
+// Writes the row of a version whose file is at its final name: its failure text when it fails.
+std::optional<QString> recordNow(kit::VaultLibrary& library, const kit::AppDatabase::Upload& row)
 {
-    auto record = [library, key, version, path, size]() -> std::optional<QString> {
-        try {
-            library->database().recordBackup(key, version, path, size);
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return errorText(error);
-        }
-    };
+    try {
+        library.database().recordBackup(row.key, row.version, row.path, row.size);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return errorText(error);
+    }
+}
+
+QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibrary> library,
+                                                  kit::AppDatabase::Upload row)
+{
+    auto record = [library, row] { return recordNow(*library, row); };
     const std::optional<QString> failure = co_await kit::offMain(std::move(record));
     co_return failure;
 }
@@ -187,22 +191,36 @@ struct FlushedName {
     std::exception_ptr writeFailed;
 };
 
+// Makes the final name of the file at `path` in the vault `root` durable.
+FlushedName flushNameNow(const QString& root, const QString& path)
+{
+    try {
+        kit::PartialFile::flushName(path, root);
+        return {};
+    } catch (const std::exception& error) {
+        const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
+        return {std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error)))};
+    }
+}
+
 // The shot's last version, whose download left its folder's flush to the index's writer: its
 // final name is made durable before its row is written, so the index never names a file a crash
 // could take away.
 QCoro::Task<FlushedName> flushFinalName(QString root, QString path)
 {
-    auto flush = [root, path]() -> FlushedName {
-        try {
-            kit::PartialFile::flushName(path, root);
-            return {};
-        } catch (const std::exception& error) {
-            const bool outOfSpace = kit::isOutOfSpace(std::current_exception());
-            return {std::make_exception_ptr(kit::DownloadWriteFailed(outOfSpace, errorText(error)))};
-        }
-    };
+    auto flush = [root, path] { return flushNameNow(root, path); };
     const FlushedName flushed = co_await kit::offMain(std::move(flush));
     co_return flushed;
+}
+
+// The reason of a failed write.
+QString reasonOf(std::exception_ptr writeFailed)
+{
+    try {
+        std::rethrow_exception(writeFailed);
+    } catch (const kit::DownloadWriteFailed& error) {
+        return error.reason();
+    }
 }
 
 // How a failed transfer of one version ends the run.
@@ -406,22 +424,31 @@ void DownloadEngine::finishBeforeQuit(std::chrono::milliseconds limit)
 {
     if (m_rowsBeingWritten.empty())
         return;
-    auto done = std::make_shared<std::binary_semaphore>(0);
-    // A counted worker: should the limit pass, the program's end still waits for it.
-    kit::startWorkerThread(QStringLiteral("recording the downloaded files"), [rows = m_rowsBeingWritten, done] {
+    // Set once the limit passed, when the vault goes on to write its index back and give it up: a
+    // row written after that would be lost or refused. Looked at under the index's lock, so every
+    // row lands before the write-back or not at all; a file left without its row is found by
+    // Check and Repair, as after a crash.
+    auto tooLate = std::make_shared<std::atomic<bool>>(false);
+    auto writeAll = [rows = m_rowsBeingWritten, tooLate] {
         for (const PendingRow& pending : rows) {
             const kit::AppDatabase::Upload& row = pending.row;
-            try {
-                kit::PartialFile::flushName(row.path, pending.root);
-                pending.library->database().recordBackup(row.key, row.version, row.path, row.size);
-            } catch (const std::exception& error) {
-                kit::appLog(notRecordedLine(row.path, row.version, errorText(error)));
+            if (const std::exception_ptr writeFailed = flushNameNow(pending.root, row.path).writeFailed) {
+                kit::appLog(notRecordedLine(pending.name, row.version, reasonOf(writeFailed)));
+                continue;
             }
+            std::optional<QString> notRecorded;
+            pending.library->database().sql().whileLocked([&] {
+                if (!*tooLate)
+                    notRecorded = recordNow(*pending.library, row);
+            });
+            if (notRecorded)
+                kit::appLog(notRecordedLine(pending.name, row.version, *notRecorded));
         }
-        done->release();
-    });
-    if (!done->try_acquire_for(limit))
+    };
+    if (!kit::finishInline(std::move(writeAll), limit)) {
+        *tooLate = true;
         kit::appLog(QStringLiteral("Recording the downloaded files took too long; quitting without the rest."));
+    }
 }
 
 bool DownloadEngine::moreUrgentWork(const QUuid& camera, int rank) const
@@ -505,10 +532,20 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
         // The engine went meanwhile.
         co_return std::nullopt;
     }
-    const PathChoice choice = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    std::optional<PathChoice> chosen;
+    try {
+        chosen = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    } catch (...) {
+        // A choice that throws still lets the rows and the later choices go on; the lock goes
+        // with the engine when the model has gone.
+        if (model)
+            m_pathChoice.unlock();
+        throw;
+    }
     if (!model)
         co_return std::nullopt;
     m_pathChoice.unlock();
+    const PathChoice choice = std::move(*chosen);
     if (replaced(model, run.generation))
         co_return std::nullopt;
     switch (choice.kind) {
@@ -608,7 +645,7 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         });
         m_model.setCurrent(std::nullopt);
         resetBase();
-        m_rowsBeingWritten.push_back({run.generation, run.library, run.folder,
+        m_rowsBeingWritten.push_back({run.generation, run.library, run.folder, run.name,
                                       kit::AppDatabase::Upload {*path, file.size, run.shot.key, version}});
         m_indexWriter.add(&DownloadEngine::recordLast, this, model, run, version, file.size, *path);
         co_return false;
@@ -713,7 +750,7 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     const VersionFailure kind = classify(failure);
     switch (kind) {
     case VersionFailure::yielded:
-        if (stillWritable(m_model, run.generation))
+        if (stillWritable(m_model, run.generation) && !writingStopped(m_model))
             kit::appLog(run.name + QStringLiteral(" waits for more urgent work."));
         else
             kit::appLog(run.name + QStringLiteral(" stops: the vault can no longer be written."));
@@ -738,7 +775,7 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     case VersionFailure::failed:
         break;
     }
-    const bool there = co_await vaultStillThere(run);
+    const bool there = co_await vaultStillThere(run, true);
     if (!there)
         co_return;
     switch (kind) {
@@ -760,12 +797,16 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     }
 }
 
-QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run)
+QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run, bool current)
 {
     QPointer<AppModel> model(&m_model);
+    const auto stopCurrent = [this, current] {
+        if (current)
+            stopQuietly();
+    };
     if (replaced(model, run.generation)) {
         if (model)
-            stopQuietly();
+            stopCurrent();
         co_return false;
     }
     if (run.onShare)
@@ -774,18 +815,24 @@ QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run)
     const bool stillVault = co_await kit::offMain(std::move(isVault));
     if (replaced(model, run.generation)) {
         if (model)
-            stopQuietly();
+            stopCurrent();
         co_return false;
     }
     if (stillVault)
         co_return true;
     postVaultLost();
-    clearCurrent();
-    resetBase();
+    stopCurrent();
     co_return false;
 }
 
 void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure)
+{
+    clearCurrent();
+    stopWriting(run, size, failure);
+    resetBase();
+}
+
+void DownloadEngine::stopWriting(const Run& run, uint64_t size, std::exception_ptr failure)
 {
     // Only called for a write failure: the rethrow reads it back as its own type.
     try {
@@ -794,12 +841,10 @@ void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exce
         kit::appLog(QStringLiteral("Cannot write ") + run.name + QStringLiteral(" to the vault: ") + error.reason());
         // The volume is measured again before the next download.
         m_roomSeen.reset();
-        clearCurrent();
         if (error.outOfSpace)
             stopForSpace(run.folder, size);
         else
             m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
-        resetBase();
     }
 }
 
@@ -857,7 +902,9 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
             co_return false;
         }
     }
-    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    // A named row: GCC 12 destroys a braced temporary passed to a coroutine twice.
+    const kit::AppDatabase::Upload row {path, size, run.shot.key, version};
+    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, row);
     if (replaced(model, run.generation)) {
         if (model)
             stopQuietly();
@@ -874,6 +921,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
                                          QString path)
 {
+    const kit::AppDatabase::Upload written {path, size, run.shot.key, version};
     const std::exception_ptr writeFailed = (co_await flushFinalName(run.folder, path)).writeFailed;
     if (!model)
         co_return;
@@ -891,11 +939,10 @@ QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit:
                 co_return;
             m_pathChoice.unlock();
         }
-        notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+        notRecorded = co_await recordInIndex(run.library, written);
         if (!model)
             co_return;
     }
-    const kit::AppDatabase::Upload written {path, size, run.shot.key, version};
     std::erase_if(m_rowsBeingWritten, [&written, generation = run.generation](const PendingRow& pending) {
         return pending.vault == generation && pending.row == written;
     });
@@ -906,9 +953,11 @@ QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit:
         co_return;
     if (writeFailed) {
         // The file's name may not survive a crash: the shot stays queued, as after any failed write.
-        const bool there = co_await vaultStillThere(run);
+        // The download running now is the next shot's: it stops at its next chunk, once it sees
+        // the writing stopped, with its partial bytes kept.
+        const bool there = co_await vaultStillThere(run, false);
         if (there)
-            stopOnWriteFailure(run, size, writeFailed);
+            stopWriting(run, size, writeFailed);
         co_return;
     }
     if (notRecorded) {

@@ -59,7 +59,9 @@ public:
     // at their final names.
     QList<kit::AppDatabase::Upload> rowsBeingWritten() const;
     // At quit: writes the rows the index's writer has yet to write (their names made durable
-    // first), the main thread waiting up to `limit`; a row written twice is written once.
+    // first), the main thread waiting up to `limit`; past it, no further row is written. A row
+    // the writer commits meanwhile is written again, which leaves it one row: the row is an
+    // upsert, and both go through the index's one connection.
     void finishBeforeQuit(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
@@ -98,9 +100,13 @@ private:
     // Ends the run after a failed transfer, as the failure asks.
     QCoro::Task<> endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure);
     // After a failure: the run's vault is still the open one and still a vault; false when the
-    // run ends.
-    QCoro::Task<bool> vaultStillThere(Run run);
+    // run ends. `current`: the run's download is the current one, which then stops here.
+    QCoro::Task<bool> vaultStillThere(Run run, bool current);
+    // The run's own download failed to write: it stops, and so does the writing.
     void stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure);
+    // A write of the run failed: logged, the downloads held for room or the writing stopped. The
+    // current download is left alone: it may be the next shot's.
+    void stopWriting(const Run& run, uint64_t size, std::exception_ptr failure);
     void recordSkip(const Run& run, std::exception_ptr failure);
     // The share and folder records of a written version; false when the run ends.
     QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);
@@ -147,6 +153,8 @@ private:
         uint64_t vault = 0;
         std::shared_ptr<kit::VaultLibrary> library;
         QString root;
+        // The shot's name, for the log.
+        QString name;
         kit::AppDatabase::Upload row;
     };
     std::vector<PendingRow> m_rowsBeingWritten;

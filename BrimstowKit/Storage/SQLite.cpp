@@ -369,15 +369,14 @@ void SQLite::fail(int code) const
                 code);
 }
 
-std::unique_ptr<SQLite> SQLite::openReadOnly(const QString& path, const QString& shownName) const
+std::unique_ptr<SQLite> SQLite::openReadOnly(const QString& path,
+                                             const std::function<QString(const QString& reason)>& failure) const
 {
     std::unique_ptr<SQLite> copy(new SQLite(path, m_version));
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &copy->m_db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK)
-        throw Error(QStringLiteral("Cannot open ") + shownName + QStringLiteral(" to read it: ") + messageOf(copy->m_db)
-                        + QLatin1Char('.'),
-                    opened & 0xff);
+        throw Error(failure(messageOf(copy->m_db)), opened & 0xff);
     openDefensively(copy->m_db);
     copy->m_readOnly = true;
     copy->setStatementTimeLimit(m_timeLimit);
@@ -392,7 +391,10 @@ std::unique_ptr<SQLite> SQLite::reader() const
         fail(SQLITE_MISUSE);
     if (m_path == QLatin1String(":memory:"))
         return nullptr;
-    std::unique_ptr<SQLite> reader = openReadOnly(m_path, fileName());
+    const QString shown = fileName();
+    std::unique_ptr<SQLite> reader = openReadOnly(m_path, [&shown](const QString& reason) {
+        return QStringLiteral("Cannot open ") + shown + QStringLiteral(" to read it: ") + reason + QLatin1Char('.');
+    });
     sqlite3_busy_handler(reader->m_db, &SQLite::waitForLock, reader.get());
     sqlite3_create_function_v2(reader->m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperCase, nullptr, nullptr, nullptr);
@@ -740,11 +742,12 @@ void SQLite::restore(const QString& copyPath)
     assertMayBlock();
     std::lock_guard guard(m_lock);
     const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
+    const QString cannotOpen = QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it.");
     if (!isRegularFile(copyPath))
-        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
+        throw Error(cannotOpen, SQLITE_CANTOPEN);
     // The copy is an object of its own, read-only, so that the owner's check reads it as it reads
-    // this database.
-    const std::unique_ptr<SQLite> opened = openReadOnly(copyPath, fullPath);
+    // this database; a failed open says what the check above says.
+    const std::unique_ptr<SQLite> opened = openReadOnly(copyPath, [&cannotOpen](const QString&) { return cannotOpen; });
     SQLite& copy = *opened;
     // One read of the copy from its version to its last page: the pages copied are those checked.
     copy.execute(QStringLiteral("BEGIN"));

@@ -261,8 +261,10 @@ private:
 
     void finalizeKept();
     // A connection to the file at `path`, read-only, opened defensively, with this one's time
-    // limit and none of its callbacks; a failure to open names the file as `shownName`.
-    std::unique_ptr<SQLite> openReadOnly(const QString& path, const QString& shownName) const;
+    // limit and none of its callbacks; a failure to open throws the text `failure` makes of
+    // SQLite's reason.
+    std::unique_ptr<SQLite> openReadOnly(const QString& path,
+                                         const std::function<QString(const QString& reason)>& failure) const;
     void openConnection(const QString& schema, const std::map<int32_t, QString>& upgrades);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,19 @@ namespace {
 
 // The error every flushName gives instead of flushing, in tests; 0 flushes.
 std::atomic<int> nameFlushFailure {0};
+
+// In tests: while held, every flushName waits after anchoring its folder.
+struct NameFlushHold {
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+};
+
+NameFlushHold& nameFlushHold()
+{
+    static NameFlushHold hold;
+    return hold;
+}
 
 // Attribute values longer than this cannot be read and count as absent.
 constexpr size_t attributeBuffer = 1024;
@@ -695,6 +709,11 @@ void PartialFile::flushName(const QString& path, const QString& root)
 {
     assertMayBlock();
     const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
+    {
+        NameFlushHold& hold = nameFlushHold();
+        std::unique_lock<std::mutex> locked(hold.lock);
+        hold.released.wait(locked, [&hold] { return !hold.held; });
+    }
     const int failing = nameFlushFailure;
     if (const int error = failing != 0 ? failing : DurableWrite::flush(anchor.folder()); error != 0)
         throw SystemError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk: ") + systemErrorText(error)
@@ -705,6 +724,16 @@ void PartialFile::flushName(const QString& path, const QString& root)
 void PartialFile::failNameFlushesForTests(int error)
 {
     nameFlushFailure = error;
+}
+
+void PartialFile::holdNameFlushesForTests(bool held)
+{
+    NameFlushHold& hold = nameFlushHold();
+    {
+        const std::lock_guard<std::mutex> locked(hold.lock);
+        hold.held = held;
+    }
+    hold.released.notify_all();
 }
 
 QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,

@@ -122,6 +122,9 @@ struct PartialFile {
     // Tests: every later flushName anchors its folder and then fails with `error` instead of
     // flushing it; 0 flushes again.
     static void failNameFlushesForTests(int error);
+    // Tests: while held, every flushName anchors its folder and then waits until the hold is
+    // released (before it fails as failNameFlushesForTests says).
+    static void holdNameFlushesForTests(bool held);
 
 private:
     static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,

@@ -6,6 +6,7 @@
 
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 #include "Brimstow/Model/ThumbnailMaking.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
 #include "Brimstow/Transfers/FailureText.h"
 
 #include "BrimstowKit/Async/VirtualClock.h"
@@ -24,7 +25,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -707,6 +711,61 @@ TEST(DownloadEngine, TheNextShotDownloadsWhileTheRowOfTheOneBeforeIsWritten)
     EXPECT_FALSE(model.nextCameraWork(cameraA));
 }
 
+// A shot whose row the index's writer has yet to write (its name's flush held) owns its file: the
+// next shot of the same camera path and size (a card numbered again) gets the next free name, not
+// the file that looks like its own complete download (a clip of that size without a capture
+// time would be). Both rows land once the flush goes on.
+TEST(DownloadEngine, AFileWhoseRowIsStillBeingWrittenIsNotTheNextShotsOwn)
+{
+    CardFolder card;
+    const QString folder = card.path() + QStringLiteral("/PRIVATE/M4ROOT/CLIP/");
+    QDir().mkpath(folder);
+    const struct Clip {
+        const char* name;
+        time_t seconds;
+    } clips[] = {{"C0002.MP4", 1'700'002'700}, {"C0001.MP4", 1'700'002'600}};
+    for (const Clip& clip : clips) {
+        const QString file = folder + clip.name;
+        ASSERT_TRUE(fixture::writeMp4(file, QString(), 64, 48));
+        const utimbuf times {clip.seconds, clip.seconds};
+        ::utime(QFile::encodeName(file).constData(), &times);
+    }
+    ASSERT_EQ(QFileInfo(folder + "C0001.MP4").size(), QFileInfo(folder + "C0002.MP4").size());
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    model.sessionStarted(session.ptp, cameraA);
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::holdNameFlushesForTests(false); }
+    } flushBack;
+    kit::PartialFile::holdNameFlushesForTests(true);
+    const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(first && first->original);
+    ASSERT_EQ(first->shot.name(), "C0002");
+    runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+    const QString firstPath = "A/PRIVATE/M4ROOT/CLIP/C0002.MP4";
+    ASSERT_TRUE(QFile::exists(t.vault + "/" + firstPath));
+    ASSERT_TRUE(t.world.index().backupPaths(first->shot.key).empty()) << "the row waits for the flush";
+
+    const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(second && second->original);
+    ASSERT_EQ(second->shot.name(), "C0001");
+    // The camera numbered its files again: the second shot's file has the first one's path.
+    kit::CameraItem renumbered = second->shot;
+    renumbered.files[Version::video].path = first->shot.files.at(Version::video).path;
+    runTask([&] { return model.downloadOriginal(renumbered, second->rank, session.ptp, freeLane()); });
+    const QString secondPath = "A/PRIVATE/M4ROOT/CLIP/C0002-2.MP4";
+    EXPECT_TRUE(QFile::exists(t.vault + "/" + secondPath));
+
+    kit::PartialFile::holdNameFlushesForTests(false);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_TRUE(model.state().failures.isEmpty());
+    EXPECT_EQ(t.world.index().backupPaths(first->shot.key), (std::map<Version, QString> {{Version::video, firstPath}}));
+    EXPECT_EQ(t.world.index().backupPaths(second->shot.key),
+              (std::map<Version, QString> {{Version::video, secondPath}}));
+}
+
 // A quit right after a shot's last file is named: its row, still with the index's writer, is in
 // the index before the vault writes the index back.
 TEST(DownloadEngine, AQuitRightAfterTheLastFileIsNamedStillRecordsIt)
@@ -728,6 +787,40 @@ TEST(DownloadEngine, AQuitRightAfterTheLastFileIsNamedStillRecordsIt)
     model.willTerminate();
     EXPECT_EQ(w.world->world.index().backupPaths(pick->shot.key),
               (std::map<Version, QString> {{Version::still, path}}));
+}
+
+// Past the quit's limit (the name's flush hung on the disk, say) no row is written any more, as
+// the vault then writes its index back and gives it up: the file keeps its name without a row,
+// as after a crash. An engine of the test's own, whose writer no event loop runs after the quit.
+TEST(DownloadEngine, PastTheQuitsLimitNoRowIsWritten)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00024.JPG", 30'000, 1'700'002'400);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    model.sessionStarted(session.ptp, cameraA);
+    const std::optional<app::CameraWorkPick> pick = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(pick && pick->original);
+    struct FlushBack {
+        ~FlushBack() { kit::PartialFile::holdNameFlushesForTests(false); }
+    } flushBack;
+    kit::PartialFile::holdNameFlushesForTests(true);
+    app::DownloadEngine engine(model);
+    runTask([&] { return engine.downloadOriginal(pick->shot, pick->rank, session.ptp, freeLane()); });
+    const QString path = "A/DCIM/100MSDCF/DSC00024.JPG";
+    ASSERT_TRUE(QFile::exists(w.world->vault + "/" + path));
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        engine.finishBeforeQuit(std::chrono::milliseconds(200));
+        // The flush ends after the limit; the quit's worker then writes nothing.
+        kit::PartialFile::holdNameFlushesForTests(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }));
+    EXPECT_EQ(said.count("Recording the downloaded files took too long; quitting without the rest."), 1)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("Cannot record")) << said.toStdString();
+    EXPECT_TRUE(w.world->world.index().backupPaths(pick->shot.key).empty());
+    EXPECT_TRUE(QFile::exists(w.world->vault + "/" + path));
 }
 
 // The last file of a shot written, its row not: the shot leaves the queue with its failure text.
@@ -794,6 +887,65 @@ TEST(DownloadEngine, AFailedFlushOfTheLastFilesNameIsAFailedWrite)
         EXPECT_TRUE(model.state().recording.isEmpty()) << c.name;
         EXPECT_FALSE(model.state().current) << c.name;
     }
+}
+
+// The failed flush of the shot before comes while the next shot downloads: the writing stops, and
+// the next shot stops at its next chunk with its bytes so far kept. Both stay queued, no row is
+// written, and the write's notice comes once: the next shot is not named into the failed volume.
+TEST(DownloadEngine, AFailedFlushOfTheShotBeforeStopsTheNextShotBetweenChunks)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00031.JPG", 60'000, 1'700'003'100);
+    const qint64 bigSize = 6 * chunk;
+    card.add("DCIM/100MSDCF/DSC00030.ARW", bigSize, 1'700'003'000);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    const kit::CameraItem firstShot =
+        *std::ranges::find(model.state().items, QString("DSC00031"), &kit::CameraItem::name);
+    const kit::CameraItem secondShot =
+        *std::ranges::find(model.state().items, QString("DSC00030"), &kit::CameraItem::name);
+    const uint64_t first = firstShot.id;
+    const uint64_t second = secondShot.id;
+    struct FlushBack {
+        ~FlushBack()
+        {
+            kit::PartialFile::holdNameFlushesForTests(false);
+            kit::PartialFile::failNameFlushesForTests(0);
+        }
+    } flushBack;
+    kit::PartialFile::failNameFlushesForTests(EIO);
+    kit::PartialFile::holdNameFlushesForTests(true);
+    // The first shot's flush fails once the second shot has its first chunk.
+    QObject::connect(&model, &AppModel::currentChanged, [&model, second] {
+        if (model.state().current && model.state().current->id == second
+            && model.state().current->received >= uint64_t(chunk))
+            kit::PartialFile::holdNameFlushesForTests(false);
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        EXPECT_TRUE(waitUntil([&] { return !t.journal("^global 写不进去").isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !model.state().current && model.state().partial.contains(second); }));
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("Cannot write DSC00031 to the vault: Cannot flush")) << said.toStdString();
+    EXPECT_TRUE(said.contains("DSC00030 stops: the vault can no longer be written.")) << said.toStdString();
+    EXPECT_EQ(t.journal("^global 空间不足|^global 写不进去"), QStringList {"global 写不进去"});
+    // The first shot's single read, then the second's until it stopped.
+    const QList<qint64> offsets = session.offsetsAsked();
+    ASSERT_GE(offsets.size(), 2);
+    const qint64 read = qint64(offsets.size() - 1) * chunk;
+    EXPECT_LT(read, bigSize) << "stopped between chunks";
+    EXPECT_EQ(model.state().partial.value(second), uint64_t(read));
+    EXPECT_FALSE(model.state().partial.contains(first));
+    EXPECT_FALSE(QFile::exists(t.vault + "/A/DCIM/100MSDCF/DSC00030.ARW"));
+    EXPECT_TRUE(model.isQueued(first));
+    EXPECT_TRUE(model.isQueued(second));
+    EXPECT_TRUE(model.state().recording.isEmpty());
+    EXPECT_TRUE(t.world.index().backupPaths(firstShot.key).empty());
+    EXPECT_TRUE(t.world.index().backupPaths(secondShot.key).empty());
+    EXPECT_EQ(model.state().batchDone, 0u);
 }
 
 // A write that fails mid-file stops the run with the shot still queued and no failure text; a full

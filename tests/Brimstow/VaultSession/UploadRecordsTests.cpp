@@ -30,17 +30,21 @@ struct Indexes {
     }
 };
 
-// Records on a thread of its own: the result, or none when it threw.
+// Records on a thread of its own: the result, or none when it threw. The thread is detached, so
+// that a record that waits for ever fails the test's wait instead of hanging in a future's end.
 std::future<std::optional<std::optional<QString>>> recordBeside(app::UploadRecords& records, Indexes& indexes,
                                                                 const AppDatabase::Upload& upload)
 {
-    return std::async(std::launch::async, [&records, &indexes, upload]() -> std::optional<std::optional<QString>> {
+    std::promise<std::optional<std::optional<QString>>> result;
+    std::future<std::optional<std::optional<QString>>> future = result.get_future();
+    std::thread([&records, &indexes, upload, result = std::move(result)]() mutable {
         try {
-            return records.record(indexes.library, *indexes.database, upload);
+            result.set_value(records.record(indexes.library, *indexes.database, upload));
         } catch (...) {
-            return std::nullopt;
+            result.set_value(std::nullopt);
         }
-    });
+    }).detach();
+    return future;
 }
 
 } // namespace
